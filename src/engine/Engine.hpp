@@ -1,0 +1,176 @@
+#pragma once
+// The runtime behind World: owns the scene objects, runs the frame, the lifecycle, the routine
+// scheduler and scene loads, and holds the backends.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioDevice.hpp"
+#include "engine/Backends.hpp"
+#include "engine/Scheduler.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre::engine {
+
+struct Services {
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Log> log;
+    std::unique_ptr<App> app;
+};
+
+struct EngineOptions {
+    bool headless = false;
+    std::filesystem::path assetsDir;
+    std::filesystem::path dataDir;
+};
+
+struct SceneLoadRecord {
+    std::string name;
+    double at = 0;  // run time in seconds
+};
+
+class Engine final : public World {
+public:
+    static constexpr std::int64_t kFixedStepUs = 20'000;  // one physics step: 0.02 s of game time
+
+    Engine(Services services, EngineOptions options);
+    ~Engine() override;
+
+    // --- World --------------------------------------------------------------------------------
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr) override;
+    GameObject* Find(std::string_view name) override;
+    GameObject* FindWithTag(std::string_view tag) override;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) override;
+    std::vector<GameObject*> Roots() override;
+    GameObject* Instantiate(const Prefab& prefab, Vec3 position, float rotationDegrees = 0) override;
+    void Destroy(GameObject& object, float delaySeconds = 0) override;
+    void DontDestroyOnLoad(GameObject& object) override;
+    void SendMessage(GameObject& target, std::string_view operation, const Arg& arg = {}) override;
+    void LoadScene(std::string_view name) override;
+    void LoadScene(int index) override;
+    std::string activeSceneName() const override { return sceneName_; }
+    int activeSceneIndex() const override;
+    int sceneCount() const override { return static_cast<int>(sceneOrder_.size()); }
+    bool IsSceneLoaded(std::string_view name) const override { return sceneName_ == name; }
+    const Time& time() const override { return time_; }
+    void setTimeScale(float scale) override;
+    const Input& input() const override { return input_; }
+    void CameraImpulse(float strength) override;
+    Settings& settings() override { return *services_.settings; }
+    Clock& clock() override { return *services_.clock; }
+    Random& random() override { return *services_.random; }
+    Log& log() override { return *services_.log; }
+    App& app() override { return *services_.app; }
+    const Registry& registry() const override { return registry_; }
+
+    // --- engine side ---------------------------------------------------------------------------
+    Registry& mutableRegistry() { return registry_; }
+    Input& mutableInput() { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const EngineOptions& options() const { return options_; }
+
+    void setSceneSource(std::unique_ptr<SceneSource> source);
+    SceneSource* sceneSource() { return sceneSource_.get(); }
+    void setPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+    PhysicsWorld* physics() { return physics_.get(); }
+    void setAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+    AudioDevice* audio() { return audio_.get(); }
+    void setPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
+    Presenter* presenter() { return presenter_.get(); }
+
+    /// Replaces the current scene now (outside a frame): persistent objects stay. False, with the
+    /// reason logged and in `error`, when the scene cannot be built; the current scene then stays.
+    bool LoadSceneNow(std::string_view name, std::string* error = nullptr);
+    /// One frame of `realMicros` real time.
+    void Frame(std::int64_t realMicros);
+    /// Called at the start of every frame before input is latched (input scripts use it).
+    std::function<void(Engine&)> beforeFrame;
+
+    /// A new object that has not woken (for loaders); `Awaken` wakes a built tree.
+    GameObject& NewObject(std::string name, GameObject* parent);
+    /// Wakes every component of freshly built trees, in tree order sorted by execution order,
+    /// and queues their start. Inactive objects wait for their first activation.
+    void Awaken(const std::vector<GameObject*>& roots);
+    /// Every live object, depth first in scene order.
+    std::vector<GameObject*> AllObjects();
+    /// Every enabled component of an active object of type T.
+    template <class T>
+    std::vector<T*> ActiveComponents() {
+        std::vector<T*> out;
+        for (GameObject* o : AllObjects())
+            if (o->activeInHierarchy())
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) out.push_back(t);
+        return out;
+    }
+    /// Calls the operation by name on one component (delayed calls, animation events).
+    bool CallOperation(Component& component, std::string_view operation, const Arg& arg);
+
+    const std::vector<SceneLoadRecord>& sceneHistory() const { return sceneHistory_; }
+    /// The current camera-shake offset in world units.
+    Vec2 cameraShake() const { return shakeOffset_; }
+    std::int64_t gameMicros() const { return gameUs_; }
+    std::int64_t realMicros() const { return realUs_; }
+
+    // Lifecycle notifications from GameObject and Component.
+    void OnActivated(GameObject& object);
+    void OnDeactivated(GameObject& object);
+    void OnComponentAdded(GameObject& object, Component& component);
+    void OnComponentEnabled(Component& component, bool enabled);
+
+private:
+    void WakeTree(GameObject& root);
+    void WakeComponent(Component& c);
+    void EnableTree(GameObject& root, bool enable);
+    void RunStarts();
+    void ForEachActiveEnabled(const std::function<void(Component&)>& fn);
+    void StepPhysics();
+    void UpdateShake(float dt);
+    void ApplyRemovals();
+    void RemoveNow(GameObject& object);
+    void DestroyTree(GameObject& object);
+    void ApplySceneLoad();
+    std::vector<GameObject*>& siblingsOf(GameObject* parent);
+
+    Services services_;
+    EngineOptions options_;
+    Registry registry_;
+    Input input_;
+    Time time_;
+    Scheduler scheduler_;
+    std::unique_ptr<SceneSource> sceneSource_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<Presenter> presenter_;
+
+    std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
+    std::vector<GameObject*> roots_;                  // top-level objects in scene order
+    std::vector<GameObject*> persistent_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<GameObject*> pendingRemoval_;
+    std::vector<std::string> sceneOrder_;
+    std::string sceneName_;
+    std::string requestedScene_;
+    bool sceneRequested_ = false;
+    std::vector<SceneLoadRecord> sceneHistory_;
+    std::uint64_t nextId_ = 1;
+    std::int64_t gameUs_ = 0, realUs_ = 0, accumulatorUs_ = 0;
+    float shakeStrength_ = 0;
+    Vec2 shakeOffset_{};
+    std::uint64_t cameraSerial_ = 0;
+
+    friend class lumbre::Camera;
+};
+
+/// The engine behind a component (components live only in an engine).
+inline Engine& EngineOf(const Component& c) { return static_cast<Engine&>(c.world()); }
+
+}  // namespace lumbre::engine

@@ -1,0 +1,57 @@
+#pragma once
+// Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" and the virtual
+// axis "Horizontal". Every source (keyboard, gamepad, touch controls, input scripts) feeds the
+// same names; the engine latches them once per frame.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace lumbre {
+
+enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, Count };
+
+class Input {
+public:
+    // --- what game code reads -------------------------------------------------------------
+    bool GetKey(Key k) const { return keys_[idx(k)].held; }
+    bool GetKeyDown(Key k) const { return keys_[idx(k)].down; }
+    bool GetKeyUp(Key k) const { return keys_[idx(k)].up; }
+    /// Virtual buttons by name ("A_Button", "B_Button"); unknown names are never pressed.
+    bool GetButton(std::string_view name) const { return button(name).held; }
+    bool GetButtonDown(std::string_view name) const { return button(name).down; }
+    bool GetButtonUp(std::string_view name) const { return button(name).up; }
+    /// Virtual axis by name ("Horizontal"), in [-1, 1]: the source with the largest magnitude wins.
+    float GetAxis(std::string_view name) const;
+
+    // --- what the engine and the input sources write ---------------------------------------
+    /// A source reports a key held or released; presses between two frames still count once.
+    void SetKey(Key k, bool held);
+    /// `source` tells apart the feeders of one button (keyboard, pad, touch, script).
+    void SetButton(std::string_view name, std::string_view source, bool held);
+    void SetAxis(std::string_view name, std::string_view source, float value);
+    /// Latches this frame's went-down / went-up edges from what the sources reported.
+    void BeginFrame();
+
+private:
+    struct State {
+        bool held = false, down = false, up = false;
+        bool pendingDown = false, pendingUp = false;  // edges seen since the last frame
+        bool rawHeld = false;
+    };
+    struct Button {
+        State state;
+        std::unordered_map<std::string, bool> sources;
+    };
+    static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
+    const State& button(std::string_view name) const;
+    static void Report(State& s, bool held);
+    static void Latch(State& s);
+
+    std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
+    std::unordered_map<std::string, Button> buttons_;
+    std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
+};
+
+}  // namespace lumbre
