@@ -1,0 +1,59 @@
+#pragma once
+// The level master: the player's health and its bar, the HUD (hearts "N/5", lives, coins), the
+// game-over screen, pause, the music fade into the second song at five hearts and the
+// end-of-level sequence. Hazards hurt the player only through ObtenerDano.
+
+#include "platform/AudioSource.hpp"
+#include "platform/Component.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Ref.hpp"
+#include "platform/Routine.hpp"
+#include "platform/Ui.hpp"
+
+namespace lumbre {
+
+template <class C> class ClassBuilder;
+
+class GameMaster final : public Component {
+public:
+    /// The level master of the current scene (the last to wake wins).
+    static Ref<GameMaster> sharedInstance;
+
+    Ref<Label> puntosCorazonText;   // "N/5"
+    bool activo = false;            // the game is paused
+    Ref<Label> pausaText;
+    Ref<Image> panelPausa;
+    Ref<Image> barraEnergia;        // its object's x scale is the health fraction
+    float hp = 0;                   // set to maxHp at start
+    float maxHp = 1.0f;
+    Ref<Label> numeroDeVIdasText;
+    Ref<GameObject> gameOverCanvas;  // shown exactly while the record holds no lives
+    Ref<GameObject> finalDeNivelCanvas;
+    Ref<Label> nivelCompletadoText;
+    Ref<Label> presioneText;        // blinks at the end of the level
+    Ref<Button> botonSiguienteNivel;
+    Ref<Label> dineroDelJuego;      // the money label
+    Ref<AudioSource> audioMaster;   // the level's music
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ObtenerDano(float cantidad);
+    void RecuperacionPuntosDeSalud(float cantidad);
+    /// Health back, the player's shape on again and her dead state over.
+    void RecuperacionSalud(float cantidad);
+    void PausaElJuego();
+    void FinalDeNivel();
+    void GameOver();
+    void MezclaDeAudio();
+
+    static void Describe(ClassBuilder<GameMaster>& c);
+
+private:
+    void CambiarSalud(float delta);
+    Routine EsperaRecuperarSalud();
+    Routine CorutinaFinalDelNivel();
+};
+
+}  // namespace lumbre
