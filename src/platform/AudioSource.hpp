@@ -2,6 +2,9 @@
 // A sound source on an object: its own clip (played, looped, streamed for music) and one-shots.
 // Volume never goes below 0 (nor above 1); pitch is kept within [0, 3] and a pitch near 0 is
 // played as the lowest pitch the device allows. Runs muted when there is no sound device.
+// What is heard is also scaled by the volume levels of the settings store, 0..100 (default 100):
+// "volumenGeneral" for every source, "volumenMusica" or "volumenEfectos" by the source's channel.
+// Sound goes on while the game is paused; switching the source off or removing it stops it.
 
 #include <memory>
 
@@ -25,7 +28,7 @@ public:
 
     AudioClipRef clip;
     bool loop = false;
-    bool playOnAwake = false;  // plays its clip when it starts
+    bool playOnAwake = false;  // plays its clip at start and whenever it is switched on again
     AudioChannel channel = AudioChannel::Effects;
 
     float volume() const { return volume_; }
@@ -35,11 +38,17 @@ public:
     /// Silences the source without stopping it.
     bool mute = false;
 
+    /// Plays its own clip from the beginning (nothing while switched off or without a clip).
     void Play();
+    /// Plays a clip once over whatever already sounds; several may overlap.
     void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
+    /// Stops its own clip and its one-shots.
     void Stop();
+    /// Its own clip or a one-shot is sounding (also on the muted device, for the clip's length).
     bool isPlaying() const;
 
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
