@@ -1,6 +1,9 @@
 #include "core/Registration.hpp"
 
 #include "core/CheckGround.hpp"
+#include "core/CheckPoint.hpp"
+#include "core/Collectables.hpp"
+#include "core/DamageChuzos.hpp"
 #include "core/GameMaster.hpp"
 #include "core/NumerosPlayerObjetos.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
@@ -22,6 +25,11 @@ void register_core_components(Registry& registry) {
 
     // The level master
     registry.Add<GameMaster>("GameMaster");
+
+    // Collectables, checkpoints and spikes
+    registry.Add<Collectables>("Collectables");
+    registry.Add<CheckPoint>("CheckPoint");
+    registry.Add<DamageChuzos>("DamageChuzos");
 }
 
 }  // namespace lumbre

@@ -1,0 +1,43 @@
+#pragma once
+// The level's main camera: follows the player smoothly within the level's bounds (riding high
+// while a closed heart door waits), rests on the heart door while it opens, and can be shaken.
+
+#include "platform/Component.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Math.hpp"
+#include "platform/Ref.hpp"
+
+namespace lumbre {
+
+template <class C> class ClassBuilder;
+
+class CameraFollow final : public Component {
+public:
+    /// Added to the smoothed height in every step while a heart door is live.
+    static constexpr float kElevacionUnidades = 0.2f;
+    /// Largest random move of one shake on each axis, in units.
+    static constexpr float kTerremotoUnidades = 1.0f;
+
+    Ref<GameObject> follow;  // the player
+    Vec2 minCamPos{};        // lowest camera x and y
+    Vec2 maxCamPos{};        // highest camera x and y
+    float smoothTime = 0.3f; // seconds
+    Vec2 velocity{};         // the smoothing's speed state on x and y
+    Ref<GameObject> puertaCorazonFollow;  // where the camera looks while the heart door opens
+    float vel = 3.0f;        // largest move toward the door per physics step, in units
+    /// The last to wake wins.
+    static Ref<CameraFollow> sharedInstance;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+    /// One random shake of at most one unit on x and on y; the next step smooths back.
+    void TerremotoCamara();
+
+    static void Describe(ClassBuilder<CameraFollow>& c);
+
+private:
+    Vec3 Limitar(float x, float y, float z) const;
+};
+
+}  // namespace lumbre

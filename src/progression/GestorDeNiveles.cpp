@@ -1,0 +1,75 @@
+#include "progression/GestorDeNiveles.hpp"
+
+#include "persistence/ManagerDeDatosGuardados.hpp"
+#include "platform/Registry.hpp"
+#include "platform/Ui.hpp"
+#include "platform/World.hpp"
+#include "progression/MisionesDiarias.hpp"
+
+namespace lumbre {
+
+int GestorDeNiveles::nivelesDesbloqueados = 0;
+
+namespace {
+constexpr const char* kEscenaMapa = "MapaDeEcsenarios";
+constexpr const char* kPrefijoNivel = "Nivel";
+constexpr float kTransicionSegundos = 1.0f;
+}  // namespace
+
+void GestorDeNiveles::Start() {
+    if (world().activeSceneName() == kEscenaMapa) ActualizarBotones();
+}
+
+void GestorDeNiveles::CambiarNivel(int nivel) {
+    if (nivel == 0)
+        world().LoadScene(kEscenaMapa);
+    else
+        world().LoadScene(kPrefijoNivel + std::to_string(nivel));
+}
+
+void GestorDeNiveles::VolverAlMapaMenu() { CambiarNivel(0); }
+
+void GestorDeNiveles::SeleccionDeEcsena(const std::string& nombreEcsena) { world().LoadScene(nombreEcsena); }
+
+void GestorDeNiveles::CargarSIguienteNivel() { StartRoutine("TrancisionEcsena", TrancisionEcsena()); }
+
+Routine GestorDeNiveles::TrancisionEcsena() {
+    co_await WaitSeconds(kTransicionSegundos);
+    world().LoadScene(world().activeSceneIndex() + 1);
+}
+
+void GestorDeNiveles::DesbloquearNivel() {
+    if (nivelesDesbloqueados < nivelActual) {
+        nivelesDesbloqueados = nivelActual;
+        nivelActual += 1;
+        if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get()) guardado->Guardar();
+    }
+    CambiarNivel(0);
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasGanadas += 1;
+}
+
+void GestorDeNiveles::JugandoElNivelDeLasMisiones() {
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas += 1;
+}
+
+void GestorDeNiveles::SalirDelJuego() { world().app().Quit(); }
+
+void GestorDeNiveles::ActualizarBotones() {
+    for (std::size_t i = 0; i < botonesDeNiveles.size() && static_cast<int>(i) <= nivelesDesbloqueados; ++i)
+        if (Button* boton = botonesDeNiveles[i].get()) boton->interactable = true;
+}
+
+void GestorDeNiveles::Describe(ClassBuilder<GestorDeNiveles>& c) {
+    c.field("nivelActual", &GestorDeNiveles::nivelActual)
+        .field("botonesDeNiveles", &GestorDeNiveles::botonesDeNiveles)
+        .op("CambiarNivel", &GestorDeNiveles::CambiarNivel)
+        .op("VolverAlMapaMenu", &GestorDeNiveles::VolverAlMapaMenu)
+        .op("SeleccionDeEcsena", &GestorDeNiveles::SeleccionDeEcsena)
+        .op("CargarSIguienteNivel", &GestorDeNiveles::CargarSIguienteNivel)
+        .op("DesbloquearNivel", &GestorDeNiveles::DesbloquearNivel)
+        .op("JugandoElNivelDeLasMisiones", &GestorDeNiveles::JugandoElNivelDeLasMisiones)
+        .op("SalirDelJuego", &GestorDeNiveles::SalirDelJuego)
+        .op("ActualizarBotones", &GestorDeNiveles::ActualizarBotones);
+}
+
+}  // namespace lumbre

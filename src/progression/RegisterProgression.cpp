@@ -1,0 +1,21 @@
+#include "progression/Registration.hpp"
+
+#include "platform/Registry.hpp"
+#include "progression/GestorDeNiveles.hpp"
+#include "progression/MapaDeEscenariosManager.hpp"
+#include "progression/MisionesDiarias.hpp"
+#include "progression/MisionesDiariasGUI.hpp"
+
+namespace lumbre {
+
+void register_progression_components(Registry& registry) {
+    // Level flow and map
+    registry.Add<GestorDeNiveles>("GestorDeNiveles");
+    registry.Add<MapaDeEscenariosManager>("MapaDeEscenariosManager");
+
+    // Daily missions
+    registry.Add<MisionesDiarias>("MisionesDiarias");
+    registry.Add<MisionesDiariasGUI>("MisionesDiariasGUI");
+}
+
+}  // namespace lumbre
