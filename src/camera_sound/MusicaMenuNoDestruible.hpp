@@ -7,8 +7,6 @@
 
 namespace lumbre {
 
-template <class C> class ClassBuilder;
-
 class MusicaMenuNoDestruible final : public Component {
 public:
     static Ref<MusicaMenuNoDestruible> sharedInstance;
@@ -16,8 +14,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-    static void Describe(ClassBuilder<MusicaMenuNoDestruible>& c);
 };
 
 }  // namespace lumbre

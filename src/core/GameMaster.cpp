@@ -1,0 +1,173 @@
+#include "core/GameMaster.hpp"
+
+#include <string>
+
+#include "camera_sound/SonidoManagerExtras.hpp"
+#include "core/ObjetosNoDestruibles.hpp"
+#include "core/PlayerController.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre {
+
+Ref<GameMaster> GameMaster::sharedInstance;
+
+namespace {
+constexpr int kCorazonesDelNivel = 5;
+constexpr float kCaidaMusicaPorSegundo = 0.125f;  // of volume and of pitch, per second of game time
+constexpr float kSegundosHastaRecuperarSalud = 2.0f;
+constexpr float kSegundosHastaPantallaFinal = 6.0f;
+constexpr float kSegundosHastaNivelCompletado = 2.0f;
+constexpr float kSegundosHastaPresione = 4.0f;
+constexpr float kSegundosParpadeo = 1.0f;
+constexpr Color kBlancoOpaco{1, 1, 1, 1};
+constexpr Color kBlancoTransparente{1, 1, 1, 0};
+
+template <class T>
+void Mostrar(const Ref<T>& ref, bool visible) {
+    if (ref) ref->gameObject().SetActive(visible);
+}
+void Mostrar(const Ref<GameObject>& ref, bool visible) {
+    if (ref) ref->SetActive(visible);
+}
+void PonerTexto(const Ref<Label>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+/// The player's own solid shape, the one hazards and triggers see.
+Collider* FormaDelJugador(PlayerController& p) { return p.gameObject().GetComponent<Collider>(); }
+}  // namespace
+
+void GameMaster::Awake() { sharedInstance.reset(this); }
+
+void GameMaster::Start() {
+    audioMaster.reset(GetComponent<AudioSource>());
+    Mostrar(pausaText, false);
+    Mostrar(panelPausa, false);
+    hp = maxHp;
+    Mostrar(finalDeNivelCanvas, false);
+    Mostrar(nivelCompletadoText, false);
+    Mostrar(presioneText, false);
+    if (botonSiguienteNivel) botonSiguienteNivel->interactable = false;
+}
+
+void GameMaster::Update() {
+    if (const PlayerController* p = PlayerController::sharedInstance.get())
+        PonerTexto(puntosCorazonText, std::to_string(p->numeroDeCorazones) + "/" + std::to_string(kCorazonesDelNivel));
+    if (const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) {
+        PonerTexto(numeroDeVIdasText, std::to_string(registro->numeroDeVIdas));
+        PonerTexto(dineroDelJuego, std::to_string(registro->dineroDelJuego));
+    }
+    GameOver();
+    MezclaDeAudio();
+}
+
+void GameMaster::GameOver() {
+    const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
+    Mostrar(gameOverCanvas, registro && registro->numeroDeVIdas <= 0);
+}
+
+// From five hearts on the level music sinks; once it is silent the second song takes over.
+void GameMaster::MezclaDeAudio() {
+    const PlayerController* p = PlayerController::sharedInstance.get();
+    AudioSource* musica = audioMaster.get();
+    if (!p || !musica || p->numeroDeCorazones != kCorazonesDelNivel) return;
+    const float caida = kCaidaMusicaPorSegundo * world().time().deltaTime;
+    musica->setPitch(musica->pitch() - caida);
+    musica->setVolume(musica->volume() - caida);
+    if (musica->volume() <= 0.0f) {
+        if (SonidoManagerExtras* sonido = SonidoManagerExtras::sharedInstance.get())
+            sonido->ActivarSonidoGeneralSegundaCancion();
+    }
+}
+
+void GameMaster::CambiarSalud(float delta) {
+    hp = Clamp(hp + delta, 0.0f, maxHp);
+    if (barraEnergia) {
+        GameObject& barra = barraEnergia->gameObject();
+        const Vec3 escala = barra.localScale();
+        barra.setLocalScale({maxHp > 0.0f ? hp / maxHp : 0.0f, 1.0f, escala.z});
+    }
+}
+
+void GameMaster::ObtenerDano(float cantidad) {
+    CambiarSalud(-cantidad);
+    if (hp != 0.0f) return;
+    PlayerController* p = PlayerController::sharedInstance.get();
+    if (!p) return;
+    p->MuertePersonaje();
+    if (Collider* forma = FormaDelJugador(*p)) forma->setEnabled(false);
+    StartRoutine("EsperaRecuperarSalud", EsperaRecuperarSalud());
+}
+
+Routine GameMaster::EsperaRecuperarSalud() {
+    co_await WaitSeconds(kSegundosHastaRecuperarSalud);
+    RecuperacionSalud(maxHp);
+}
+
+void GameMaster::RecuperacionSalud(float cantidad) {
+    CambiarSalud(cantidad);
+    if (PlayerController* p = PlayerController::sharedInstance.get()) {
+        if (Collider* forma = FormaDelJugador(*p)) forma->setEnabled(true);
+        p->muerto = false;
+    }
+}
+
+void GameMaster::RecuperacionPuntosDeSalud(float cantidad) { CambiarSalud(cantidad); }
+
+void GameMaster::PausaElJuego() {
+    activo = !activo;
+    Mostrar(pausaText, activo);
+    Mostrar(panelPausa, activo);
+    world().setTimeScale(activo ? 0.0f : 1.0f);
+}
+
+void GameMaster::FinalDeNivel() { StartRoutine("CorutinaFinalDelNivel", CorutinaFinalDelNivel()); }
+
+Routine GameMaster::CorutinaFinalDelNivel() {
+    co_await WaitSeconds(kSegundosHastaPantallaFinal);
+    Mostrar(finalDeNivelCanvas, true);
+    if (SonidoManagerExtras* sonido = SonidoManagerExtras::sharedInstance.get())
+        if (AudioSource* recompensa = sonido->audioEfectoRecompensaExtra.get()) recompensa->Play();
+    co_await WaitSeconds(kSegundosHastaNivelCompletado);
+    Mostrar(nivelCompletadoText, true);
+    co_await WaitSeconds(kSegundosHastaPresione);
+    Mostrar(presioneText, true);
+    co_await NextFrame();
+    if (botonSiguienteNivel) botonSiguienteNivel->interactable = true;
+
+    while (presioneText && presioneText->gameObject().activeSelf()) {
+        presioneText->color = kBlancoOpaco;
+        co_await WaitSeconds(kSegundosParpadeo);
+        if (!presioneText) break;
+        presioneText->color = kBlancoTransparente;
+        co_await WaitSeconds(kSegundosParpadeo);
+    }
+}
+
+void GameMaster::Describe(ClassBuilder<GameMaster>& c) {
+    c.field("puntosCorazonText", &GameMaster::puntosCorazonText)
+        .field("activo", &GameMaster::activo)
+        .field("pausaText", &GameMaster::pausaText)
+        .field("panelPausa", &GameMaster::panelPausa)
+        .field("barraEnergia", &GameMaster::barraEnergia)
+        .field("hp", &GameMaster::hp)
+        .field("maxHp", &GameMaster::maxHp)
+        .field("numeroDeVIdasText", &GameMaster::numeroDeVIdasText)
+        .field("gameOverCanvas", &GameMaster::gameOverCanvas)
+        .field("finalDeNivelCanvas", &GameMaster::finalDeNivelCanvas)
+        .field("nivelCompletadoText", &GameMaster::nivelCompletadoText)
+        .field("presioneText", &GameMaster::presioneText)
+        .field("botonSiguienteNivel", &GameMaster::botonSiguienteNivel)
+        .field("dineroDelJuego", &GameMaster::dineroDelJuego)
+        .field("audioMaster", &GameMaster::audioMaster)
+        .op("ObtenerDano", &GameMaster::ObtenerDano)
+        .op("RecuperacionPuntosDeSalud", &GameMaster::RecuperacionPuntosDeSalud)
+        .op("RecuperacionSalud", &GameMaster::RecuperacionSalud)
+        .op("PausaElJuego", &GameMaster::PausaElJuego)
+        .op("FinalDeNivel", &GameMaster::FinalDeNivel)
+        .op("GameOver", &GameMaster::GameOver)
+        .op("MezclaDeAudio", &GameMaster::MezclaDeAudio);
+}
+
+}  // namespace lumbre

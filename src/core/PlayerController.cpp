@@ -1,0 +1,232 @@
+#include "core/PlayerController.hpp"
+
+#include <cmath>
+
+#include "core/ObjetosNoDestruibles.hpp"
+#include "core/PersonajesManager.hpp"
+#include "persistence/ManagerDeDatosGuardados.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Input.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre {
+
+Ref<PlayerController> PlayerController::sharedInstance;
+
+namespace {
+constexpr const char* kEjeHorizontal = "Horizontal";
+constexpr const char* kBotonSalto = "A_Button";
+constexpr const char* kPuntoInicio = "PuntoInicio";
+constexpr const char* kCheckPoint = "CheckPoint";
+constexpr const char* kTagCheckPoint = "CheckPoint";
+
+constexpr float kUmbralGiro = 0.1f;                // |axis| beyond which the heroine turns
+constexpr float kSegundosSinControlTrasGolpe = 0.7f;
+constexpr float kSegundosMuertaAntesDeReaparecer = 2.0f;
+constexpr float kSegundosQuietaTrasReaparecer = 2.5f;
+constexpr float kSegundosParticulaMuerte = 1.0f;
+constexpr float kSegundosRealesAntesDeDesaparecer = 1.5f;
+constexpr Color kTinteGolpe{0.7f, 0.16f, 0.16f, 0.5f};
+constexpr Color kBlancoOpaco{1, 1, 1, 1};
+constexpr Vec3 kMirandoDerecha{1, 1, 1};
+constexpr Vec3 kMirandoIzquierda{-1, 1, 1};
+
+/// The template at `index`, or an empty one when the index is outside the list.
+Prefab PlantillaEn(const std::vector<Prefab>& lista, int index) {
+    if (index < 0 || index >= static_cast<int>(lista.size())) return {};
+    return lista[static_cast<std::size_t>(index)];
+}
+}  // namespace
+
+void PlayerController::Awake() { sharedInstance.reset(this); }
+
+void PlayerController::Start() {
+    World& w = world();
+    puntoInicio.reset(w.Find(kPuntoInicio));
+    checkPoint.reset(w.Find(kCheckPoint));
+    if (!puntoInicio || !checkPoint) w.log().Write("PlayerController: al nivel le falta PuntoInicio o CheckPoint");
+    if (puntoInicio) gameObject().setPosition(puntoInicio->position());
+    CrearPersonaje();
+
+    rbd2.reset(GetComponent<Body>());
+    anim.reset(GetComponentInChildren<Animator>());
+    spr.reset(GetComponentInChildren<SpriteRenderer>());
+    audioPersonaje.reset(GetComponent<AudioSource>());
+}
+
+// Builds the chosen character and double-jump object as children of the player. A choice outside
+// the lists (an old or edited save) falls back to the first character and to no object, rather
+// than indexing past the end.
+void PlayerController::CrearPersonaje() {
+    const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
+    const PersonajesManager* personajes = PersonajesManager::sharedInstance.get();
+    if (!registro || !personajes) {
+        world().log().Write("PlayerController: falta ObjetosNoDestruibles o PersonajesManager");
+        return;
+    }
+    const Vec3 origen = gameObject().position();
+    Prefab personaje = PlantillaEn(personajes->listaPersonajes, registro->numListaPlayer);
+    if (!personaje) personaje = PlantillaEn(personajes->listaPersonajes, 0);
+    if (personaje) {
+        if (GameObject* copia = world().Instantiate(personaje, origen)) copia->SetParent(&gameObject());
+    }
+    if (const Prefab objeto = PlantillaEn(personajes->listaObjetos, registro->numListaObjetoD)) {
+        if (GameObject* copia = world().Instantiate(objeto, origen)) {
+            copia->SetParent(&gameObject());
+            copia->SetActive(false);
+            ObjetoDobleSalto.reset(copia);
+        }
+    }
+}
+
+void PlayerController::Update() {
+    const Input& input = world().input();
+    if (Animator* a = anim.get()) {
+        a->SetFloat("Speed", rbd2 ? std::abs(rbd2->velocity().x) : 0.0f);
+        a->SetBool("Grounded", grounded);
+    }
+    if (!input.GetKeyDown(Key::Up) && !input.GetButtonDown(kBotonSalto)) return;
+    if (grounded) {
+        jump = true;
+        dobleSalto = true;
+    } else if (dobleSalto) {
+        if (GameObject* objeto = ObjetoDobleSalto.get()) objeto->SetActive(true);
+        jump = true;
+        dobleSalto = false;
+    }
+}
+
+void PlayerController::FixedUpdate() {
+    Body* body = rbd2.get();
+    if (!body) return;
+    float eje = world().input().GetAxis(kEjeHorizontal);
+    if (!movement) eje = 0.0f;
+
+    body->AddForce({velocidad * eje, 0.0f});
+    Vec2 v = body->velocity();
+    v.x = Clamp(v.x, -maximaVelocidad, maximaVelocidad);
+    body->setVelocity(v);
+
+    if (eje > kUmbralGiro) gameObject().setLocalScale(kMirandoDerecha);
+    if (eje < -kUmbralGiro) gameObject().setLocalScale(kMirandoIzquierda);
+
+    if (jump) {
+        body->setVelocity({v.x, 0.0f});
+        body->AddImpulse({0.0f, jumpPower});
+        jump = false;
+    }
+    if (muerto) {
+        if (anim) anim->SetBool("Death", true);
+        body->setVelocity({0.0f, 0.0f});
+        movement = false;
+    } else if (anim) {
+        anim->SetBool("Death", false);
+    }
+    if (!movementEjeY) body->setVelocity({0.0f, 0.0f});
+}
+
+void PlayerController::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().CompareTag(kTagCheckPoint)) tomoElCheckPoint = true;
+}
+
+void PlayerController::EnemyJump() { jump = true; }
+
+void PlayerController::EnemyKnockBack(float enemyPosX) {
+    jump = true;
+    const float lado = enemyPosX - gameObject().position().x >= 0.0f ? 1.0f : -1.0f;
+    if (rbd2) rbd2->AddImpulse({-lado * jumpPower, 0.0f});
+    movement = false;
+    Invoke("EnableMovement", kSegundosSinControlTrasGolpe);
+    if (spr) spr->color = kTinteGolpe;
+}
+
+void PlayerController::MuertePersonaje() {
+    if (audioPersonaje && sonidoPersonaje) audioPersonaje->PlayOneShot(sonidoPersonaje);
+    muerto = true;
+    if (anim) anim->SetBool("Death", true);
+    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas -= 1;
+    if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get()) guardado->Guardar();
+    StartRoutine("EsperaMorir", EsperaMorir());
+}
+
+Routine PlayerController::EsperaMorir() {
+    movement = false;
+    movementEjeY = false;
+    co_await WaitSeconds(kSegundosMuertaAntesDeReaparecer);
+
+    const GameObject* destino = tomoElCheckPoint ? checkPoint.get() : puntoInicio.get();
+    if (destino) {
+        const Vec3 punto = destino->position();
+        gameObject().setPosition({punto.x, punto.y, gameObject().position().z});
+    }
+    if (particulaMuerte) {
+        if (GameObject* efecto = world().Instantiate(particulaMuerte, gameObject().position()))
+            world().Destroy(*efecto, kSegundosParticulaMuerte);
+    }
+    co_await WaitSeconds(kSegundosQuietaTrasReaparecer);
+
+    movement = true;
+    movementEjeY = true;
+}
+
+void PlayerController::AnimEspejo() {
+    if (anim) anim->SetTrigger("Espejo");
+}
+
+void PlayerController::TransparentePersonaje() { StartRoutine("EsperaDesaparicion", EsperaDesaparicion()); }
+
+Routine PlayerController::EsperaDesaparicion() {
+    movement = false;
+    movementEjeY = false;
+    co_await WaitRealSeconds(kSegundosRealesAntesDeDesaparecer);
+    if (anim) anim->SetTrigger("color");
+}
+
+void PlayerController::ParalizadoPorEscena() {
+    movement = false;
+    movementEjeY = false;
+}
+
+void PlayerController::RetomarMovimintoEnEscena() {
+    movement = true;
+    movementEjeY = true;
+}
+
+void PlayerController::EnableMovement() {
+    movement = true;
+    if (spr) spr->color = kBlancoOpaco;
+}
+
+void PlayerController::Describe(ClassBuilder<PlayerController>& c) {
+    c.field("velocidad", &PlayerController::velocidad)
+        .field("maximaVelocidad", &PlayerController::maximaVelocidad)
+        .field("rbd2", &PlayerController::rbd2)
+        .field("anim", &PlayerController::anim)
+        .field("spr", &PlayerController::spr)
+        .field("grounded", &PlayerController::grounded)
+        .field("jumpPower", &PlayerController::jumpPower)
+        .field("jump", &PlayerController::jump)
+        .field("dobleSalto", &PlayerController::dobleSalto)
+        .field("movement", &PlayerController::movement)
+        .field("movementEjeY", &PlayerController::movementEjeY)
+        .field("numeroDeCorazones", &PlayerController::numeroDeCorazones)
+        .field("puntoInicio", &PlayerController::puntoInicio)
+        .field("muerto", &PlayerController::muerto)
+        .field("particulaMuerte", &PlayerController::particulaMuerte)
+        .field("ObjetoDobleSalto", &PlayerController::ObjetoDobleSalto)
+        .field("audioPersonaje", &PlayerController::audioPersonaje)
+        .field("sonidoPersonaje", &PlayerController::sonidoPersonaje)
+        .field("tomoElCheckPoint", &PlayerController::tomoElCheckPoint)
+        .field("checkPoint", &PlayerController::checkPoint)
+        .op("EnemyJump", &PlayerController::EnemyJump)
+        .op("EnemyKnockBack", &PlayerController::EnemyKnockBack)
+        .op("MuertePersonaje", &PlayerController::MuertePersonaje)
+        .op("AnimEspejo", &PlayerController::AnimEspejo)
+        .op("TransparentePersonaje", &PlayerController::TransparentePersonaje)
+        .op("ParalizadoPorEscena", &PlayerController::ParalizadoPorEscena)
+        .op("RetomarMovimintoEnEscena", &PlayerController::RetomarMovimintoEnEscena)
+        .op("EnableMovement", &PlayerController::EnableMovement);
+}
+
+}  // namespace lumbre
