@@ -4,13 +4,10 @@
 // plays nothing but keeps time, so a voice "plays" for as long as its clip lasts.
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/Assets.hpp"
 
 namespace lumbre::engine {
-
-class Engine;
 
 /// A voice that names nothing (the clip could not be read, or every voice is busy).
 using VoiceId = std::uint64_t;
@@ -42,8 +39,5 @@ public:
     /// Keeps a streamed voice supplied; its source calls this every frame.
     virtual void Feed(VoiceId voice) = 0;
 };
-
-/// The engine's sound device: the muted one when asked, or when no sound device opens (logged once).
-std::unique_ptr<AudioDevice> CreateAudioDevice(Engine& engine, bool muted);
 
 }  // namespace lumbre::engine

@@ -125,20 +125,20 @@ public:
     void OnDeactivated(GameObject& object);
     void OnComponentAdded(GameObject& object, Component& component);
     void OnComponentEnabled(Component& component, bool enabled);
+    /// Moves an object under a new parent (null = top level), keeping its local transform.
+    void Reparent(GameObject& object, GameObject* parent);
 
 private:
-    void WakeTree(GameObject& root);
     void WakeComponent(Component& c);
-    void EnableTree(GameObject& root, bool enable);
     void RunStarts();
-    void ForEachActiveEnabled(const std::function<void(Component&)>& fn);
-    void StepPhysics();
+    void ForEachActiveEnabled(void (Component::*hook)());
     void UpdateShake(float dt);
     void ApplyRemovals();
     void RemoveNow(GameObject& object);
-    void DestroyTree(GameObject& object);
     void ApplySceneLoad();
+    void RemoveAll();
     std::vector<GameObject*>& siblingsOf(GameObject* parent);
+    void CollectTree(GameObject& root, std::vector<GameObject*>& out);
 
     Services services_;
     EngineOptions options_;
@@ -155,7 +155,12 @@ private:
     std::vector<GameObject*> roots_;                  // top-level objects in scene order
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<GameObject*> pendingRemoval_;
+    struct TimedRemoval {
+        std::int64_t dueUs;
+        Ref<GameObject> object;
+    };
+    std::vector<TimedRemoval> timedRemovals_;
+    std::vector<Ref<GameObject>> pendingRemoval_;
     std::vector<std::string> sceneOrder_;
     std::string sceneName_;
     std::string requestedScene_;
@@ -165,9 +170,8 @@ private:
     std::int64_t gameUs_ = 0, realUs_ = 0, accumulatorUs_ = 0;
     float shakeStrength_ = 0;
     Vec2 shakeOffset_{};
-    std::uint64_t cameraSerial_ = 0;
-
-    friend class lumbre::Camera;
+    std::uint32_t shakeSeed_ = 12345;
+    std::int64_t lastSettingsSaveUs_ = 0;
 };
 
 /// The engine behind a component (components live only in an engine).

@@ -18,6 +18,7 @@ public:
     Collider();
     ~Collider() override;
 
+    /// Set in data; while running use setTrigger, which reports the exits of the old kind at once.
     bool isTrigger = false;
     Vec2 offset{};            // centre of the shape in the object's local space
     float friction = 0.0f;    // platformer default: no sticking to walls
@@ -31,8 +32,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-    static void Describe(ClassBuilder<Collider>& c);
 
     struct Impl;
     Impl* impl() const { return impl_.get(); }
@@ -60,14 +59,16 @@ public:
     static void Describe(ClassBuilder<CapsuleCollider>& c);
 };
 
-/// A convex polygon, points in local space (at most 8).
+/// A convex polygon, points in local space (3 to 8; the convex hull of the points is used).
 class PolygonCollider final : public Collider {
 public:
     std::vector<Vec2> points;
     static void Describe(ClassBuilder<PolygonCollider>& c);
 };
 
-/// An open or closed chain of edges, for tile ground (no snagging on tile seams).
+/// A chain of edges for tile ground (no snagging on tile seams). Edges collide on one side only:
+/// walking along an open chain the solid side is on the right, so a ground surface runs left to
+/// right; a loop is solid inside whatever its winding.
 class EdgeChainCollider final : public Collider {
 public:
     std::vector<Vec2> points;

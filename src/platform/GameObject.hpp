@@ -34,7 +34,7 @@ public:
     /// Activating wakes and starts components that never ran; deactivating disables them at once.
     void SetActive(bool active);
     /// Kept across scene loads.
-    bool persistent() const;
+    bool persistent() const { return persistent_; }
     /// Removal has been applied or is due at the end of this frame.
     bool removed() const { return removed_; }
 
@@ -108,6 +108,9 @@ private:
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool removed_ = false;
+    bool live_ = false;        // woken by the engine; components added later wake at once
+    bool persistent_ = false;
+    bool removalRequested_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_{};

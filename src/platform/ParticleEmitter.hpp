@@ -53,6 +53,9 @@ public:
         float age = 0, lifetime = 1;
     };
     const std::vector<Particle>& particles() const;
+    /// Colour and size of a particle at its age, from the start values to the end values.
+    Color colorOf(const Particle& p) const;
+    float sizeOf(const Particle& p) const;
 
     struct Impl;
 

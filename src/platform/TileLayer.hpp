@@ -35,12 +35,13 @@ public:
 };
 
 /// A picture that repeats horizontally behind the level and scrolls slower than the camera.
+/// The object's position places the picture's pivot when the camera is at the origin.
 class BackgroundLayer final : public Component {
 public:
     SpriteRef sprite;
-    Vec2 parallax{0.2f, 0.1f};   // fraction of the camera's movement the layer follows
+    Vec2 parallax{0.2f, 0.1f};   // how fast it scrolls on screen against the world (1 = with the world)
     bool repeatX = true;
-    float scale = 1.0f;          // pixels of the picture per art pixel
+    float scale = 1.0f;          // multiplies the picture's size in units
     int sortingOrder = -100;
 
     static void Describe(ClassBuilder<BackgroundLayer>& c);

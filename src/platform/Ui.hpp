@@ -90,6 +90,14 @@ public:
     void Press();
     bool pressedLook = false;  // drawn pressed while a pointer holds it
 
+    /// How the button draws now over its image's own sprite: the disabled, pressed or normal
+    /// sprite where one is set, otherwise the image's sprite darkened or faded.
+    struct Look {
+        SpriteRef sprite;
+        Color tint{1, 1, 1, 1};
+    };
+    Look look(const SpriteRef& imageSprite) const;
+
     static void Describe(ClassBuilder<Button>& c);
 };
 

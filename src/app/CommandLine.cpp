@@ -1,0 +1,113 @@
+#include "app/CommandLine.hpp"
+
+#include <string_view>
+
+namespace lumbre::app {
+
+namespace {
+bool ParseDouble(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: lumbrevale [options]\n"
+           "  --scene NAME         start in that scene (default: the first of the scene list)\n"
+           "  --headless           no window, no sound, fixed frames of 1/60 s, as fast as possible\n"
+           "  --data-dir DIR       where save.dat, settings.json and log.txt live\n"
+           "  --assets DIR         the folder of the game's data files\n"
+           "  --seconds S          stop after S seconds of run time\n"
+           "  --seed N             seed of the random numbers\n"
+           "  --input FILE         play an input script\n"
+           "  --report FILE        write a JSON report at exit\n"
+           "  --screenshot T FILE  save the frame at run time T as PNG (may repeat)\n"
+           "  --check-data         validate every scene, template, level and animation file\n"
+           "  --version, --help\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--check-data") {
+            cl.checkData = true;
+        } else if (arg == "--scene") {
+            const char* v = value("a scene name");
+            if (!v) return std::nullopt;
+            cl.scene = v;
+        } else if (arg == "--data-dir") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.dataDir = v;
+        } else if (arg == "--assets") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.assetsDir = v;
+        } else if (arg == "--input") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            cl.input = v;
+        } else if (arg == "--report") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            cl.report = v;
+        } else if (arg == "--seconds") {
+            const char* v = value("a number of seconds");
+            double s = 0;
+            if (!v) return std::nullopt;
+            if (!ParseDouble(v, s) || s < 0) {
+                error = std::string("--seconds: '") + v + "' is not a number of seconds";
+                return std::nullopt;
+            }
+            cl.seconds = s;
+        } else if (arg == "--seed") {
+            const char* v = value("a whole number");
+            if (!v) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                cl.seed = std::stoull(v, &used);
+                if (used != std::string_view(v).size()) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = std::string("--seed: '") + v + "' is not a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            const char* t = value("a time and a file");
+            if (!t) return std::nullopt;
+            const char* f = value("a file");
+            if (!f) return std::nullopt;
+            Screenshot s;
+            if (!ParseDouble(t, s.at) || s.at < 0) {
+                error = std::string("--screenshot: '") + t + "' is not a time in seconds";
+                return std::nullopt;
+            }
+            s.file = f;
+            cl.screenshots.push_back(std::move(s));
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace lumbre::app

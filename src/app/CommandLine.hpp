@@ -1,0 +1,36 @@
+#pragma once
+// The options of the lumbrevale executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumbre::app {
+
+struct Screenshot {
+    double at = 0;
+    std::filesystem::path file;
+};
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool checkData = false;
+    std::string scene;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::optional<double> seconds;
+    std::optional<std::uint64_t> seed;
+    std::filesystem::path input;
+    std::filesystem::path report;
+    std::vector<Screenshot> screenshots;
+};
+
+/// Parses argv; on a bad option returns nothing and says why in `error`.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace lumbre::app

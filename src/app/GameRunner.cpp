@@ -1,0 +1,144 @@
+#include "app/GameRunner.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <SDL.h>
+
+#include "app/InputScript.hpp"
+#include "app/RunReport.hpp"
+#include "backends/desktop/DesktopApp.hpp"
+#include "backends/desktop/FileLog.hpp"
+#include "backends/desktop/FileSettings.hpp"
+#include "backends/desktop/SystemClock.hpp"
+#include "backends/openal/AudioDeviceFactory.hpp"
+#include "backends/sdl/SdlPresenter.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Registration.hpp"
+#include "engine/SeededRandom.hpp"
+#include "engine/data/DataSceneSource.hpp"
+
+namespace lumbre::app {
+
+namespace {
+constexpr std::int64_t kHeadlessFrameUs = 16'667;  // 1/60 s
+constexpr std::int64_t kLongestFrameUs = 100'000;  // a stalled window does not jump the game ahead
+
+std::filesystem::path DefaultDataDir() {
+    char* pref = SDL_GetPrefPath("Lumbrevale", "lumbrevale");
+    if (!pref) return std::filesystem::current_path() / "lumbrevale-data";
+    std::filesystem::path p = pref;
+    SDL_free(pref);
+    return p;
+}
+
+std::optional<std::vector<InputEvent>> LoadScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << file.string() << ": cannot open the input script\n";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    InputScriptError error;
+    auto events = ParseInputScript(text.str(), error);
+    if (!events) std::cerr << file.string() << ":" << error.line << ": " << error.what << "\n";
+    return events;
+}
+}  // namespace
+
+std::filesystem::path DefaultAssetsDir() {
+    std::filesystem::path exeDir;
+    if (char* base = SDL_GetBasePath()) {
+        exeDir = base;
+        SDL_free(base);
+    }
+    for (const auto& candidate : {exeDir / "assets", exeDir / ".." / "share" / "lumbrevale"})
+        if (std::filesystem::exists(candidate / "scenes" / "order.json")) return candidate;
+    return LUMBRE_SOURCE_ASSETS;
+}
+
+int RunGame(const CommandLine& cl) {
+    if (!cl.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::cerr << "No display found: run under 'xvfb-run -a', or add --headless to run without a window.\n";
+        return 1;
+    }
+    std::optional<std::vector<InputEvent>> script;
+    if (!cl.input.empty() && !(script = LoadScript(cl.input))) return 2;
+
+    const std::filesystem::path dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+    const std::filesystem::path assetsDir = cl.assetsDir.empty() ? DefaultAssetsDir() : cl.assetsDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+
+    engine::Services services;
+    auto log = std::make_unique<desktop::FileLog>(dataDir / "log.txt", true);
+    Log& logRef = *log;
+    services.settings = std::make_unique<desktop::FileSettings>(dataDir / "settings.json", logRef);
+    services.clock = std::make_unique<desktop::SystemClock>();
+    const auto seed = cl.seed.value_or(static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    services.random = std::make_unique<engine::SeededRandom>(seed);
+    services.app = std::make_unique<desktop::DesktopApp>(dataDir, logRef, !cl.headless);
+    services.log = std::move(log);
+
+    engine::EngineOptions options;
+    options.headless = cl.headless;
+    options.assetsDir = assetsDir;
+    options.dataDir = dataDir;
+    engine::Engine engine(std::move(services), options);
+    register_all_components(engine.mutableRegistry());
+    engine.setPhysics(engine::CreatePhysicsWorld(engine));
+    engine.setAudio(CreateAudioDevice(engine, cl.headless));
+    if (!cl.headless || !cl.screenshots.empty()) {
+        auto presenter = CreateSdlPresenter(engine, cl.headless);
+        if (!presenter) return 1;
+        engine.setPresenter(std::move(presenter));
+    }
+    engine.setSceneSource(std::make_unique<data::DataSceneSource>(assetsDir, engine.registry()));
+
+    std::string start = cl.scene;
+    if (start.empty()) {
+        auto order = engine.sceneSource()->SceneOrder();
+        if (!order.empty()) start = order.front();
+    }
+    if (start.empty() || !engine.LoadSceneNow(start)) {
+        std::cerr << "Cannot start: scene '" << start << "' could not be loaded (see log.txt in " << dataDir.string()
+                  << ")\n";
+        return 1;
+    }
+
+    InputScriptPlayer player(script.value_or(std::vector<InputEvent>{}));
+    double runSeconds = 0;
+    engine.beforeFrame = [&](engine::Engine& e) { player.Apply(e, runSeconds); };
+
+    std::size_t nextShot = 0;
+    auto shots = cl.screenshots;
+    std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.app().quitRequested()) {
+        std::int64_t frameUs = kHeadlessFrameUs;
+        if (!cl.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            frameUs = std::min<std::int64_t>(
+                kLongestFrameUs, std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+            last = now;
+        }
+        engine.Frame(frameUs);
+        runSeconds = engine.time().realtime;
+        while (nextShot < shots.size() && runSeconds + 1e-9 >= shots[nextShot].at) {
+            engine.presenter()->SaveScreenshot(engine, shots[nextShot].file.string());
+            ++nextShot;
+        }
+        if (cl.seconds && runSeconds + 1e-9 >= *cl.seconds) break;
+    }
+    engine.settings().Save();
+    if (!cl.report.empty() && !WriteRunReport(engine, cl.report)) return 1;
+    return 0;
+}
+
+}  // namespace lumbre::app

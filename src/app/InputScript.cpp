@@ -1,0 +1,113 @@
+#include "app/InputScript.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/Engine.hpp"
+#include "engine/presentation/UiInput.hpp"
+
+namespace lumbre::app {
+
+namespace {
+constexpr const char* kSource = "script";
+
+bool IsButtonName(const std::string& n) { return n == "A_Button" || n == "B_Button" || n == "Up" || n == "B"; }
+
+void SetNamed(engine::Engine& engine, const std::string& name, bool held) {
+    Input& input = engine.mutableInput();
+    if (name == "Up")
+        input.SetKey(Key::Up, held);
+    else if (name == "B")
+        input.SetKey(Key::B, held);
+    else
+        input.SetButton(name, kSource, held);
+}
+}  // namespace
+
+std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text, InputScriptError& error) {
+    std::vector<InputEvent> events;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](std::string what) {
+        error = {number, std::move(what)};
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first)) continue;
+        InputEvent e;
+        try {
+            std::size_t used = 0;
+            e.at = std::stod(first, &used);
+            if (used != first.size()) throw std::invalid_argument(first);
+        } catch (const std::exception&) {
+            return fail("'" + first + "' is not a time in seconds");
+        }
+        if (e.at < 0) return fail("the time is negative");
+        std::string verb;
+        if (!(in >> verb)) return fail("missing verb after the time");
+        if (verb == "axis") {
+            e.verb = InputEvent::Verb::Axis;
+            if (!(in >> e.name >> e.value)) return fail("expected 'axis <name> <value>'");
+            if (e.name != "Horizontal") return fail("unknown axis '" + e.name + "'");
+            if (e.value < -1 || e.value > 1) return fail("axis value outside [-1, 1]");
+        } else if (verb == "down" || verb == "up" || verb == "tap") {
+            e.verb = verb == "down" ? InputEvent::Verb::Down : verb == "up" ? InputEvent::Verb::Up : InputEvent::Verb::Tap;
+            if (!(in >> e.name)) return fail("expected a button name after '" + verb + "'");
+            if (!IsButtonName(e.name)) return fail("unknown button '" + e.name + "' (A_Button, B_Button, Up, B)");
+        } else if (verb == "click") {
+            e.verb = InputEvent::Verb::Click;
+            if (!(in >> e.point.x >> e.point.y)) return fail("expected 'click <x> <y>'");
+            if (e.point.x < 0 || e.point.x > 1280 || e.point.y < 0 || e.point.y > 720)
+                return fail("click outside the 1280x720 screen");
+        } else if (verb == "press") {
+            e.verb = InputEvent::Verb::Press;
+            std::getline(in >> std::ws, e.name);
+            while (!e.name.empty() && std::isspace(static_cast<unsigned char>(e.name.back()))) e.name.pop_back();
+            if (e.name.empty()) return fail("expected an object name after 'press'");
+        } else if (verb == "quit") {
+            e.verb = InputEvent::Verb::Quit;
+        } else {
+            return fail("unknown verb '" + verb + "'");
+        }
+        std::string extra;
+        if (e.verb != InputEvent::Verb::Press && (in >> extra)) return fail("unexpected '" + extra + "' at the end");
+        if (!events.empty() && e.at < events.back().at) return fail("times must not go backwards");
+        events.push_back(std::move(e));
+    }
+    return events;
+}
+
+void InputScriptPlayer::Apply(engine::Engine& engine, double runSeconds) {
+    for (const std::string& name : pendingUps_) SetNamed(engine, name, false);
+    pendingUps_.clear();
+    while (next_ < events_.size() && events_[next_].at <= runSeconds + 1e-9) Fire(engine, events_[next_++]);
+}
+
+void InputScriptPlayer::Fire(engine::Engine& engine, const InputEvent& e) {
+    switch (e.verb) {
+        case InputEvent::Verb::Axis: engine.mutableInput().SetAxis(e.name, kSource, e.value); break;
+        case InputEvent::Verb::Down: SetNamed(engine, e.name, true); break;
+        case InputEvent::Verb::Up: SetNamed(engine, e.name, false); break;
+        case InputEvent::Verb::Tap:
+            SetNamed(engine, e.name, true);
+            pendingUps_.push_back(e.name);
+            break;
+        case InputEvent::Verb::Click:
+            if (!engine::ClickAt(engine, e.point)) engine.log().Write("click sin botón en " + std::to_string(e.point.x) + " " + std::to_string(e.point.y));
+            break;
+        case InputEvent::Verb::Press:
+            if (auto centre = engine::ButtonCentre(engine, e.name))
+                engine::ClickAt(engine, *centre);
+            else
+                engine.log().Write("press: no hay un botón visible llamado '" + e.name + "'");
+            break;
+        case InputEvent::Verb::Quit: engine.app().Quit(); break;
+    }
+}
+
+}  // namespace lumbre::app

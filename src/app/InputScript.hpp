@@ -1,0 +1,50 @@
+#pragma once
+// Scripted input for replays and tests: one event per line, `<seconds> <verb> [args]`, `#` starts
+// a comment. Verbs: `axis Horizontal <v>`, `down|up|tap <A_Button|B_Button|Up|B>`,
+// `click <x> <y>` (logical 1280×720), `press <object name>`, `quit`.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.hpp"
+
+namespace lumbre::engine {
+class Engine;
+}
+
+namespace lumbre::app {
+
+struct InputEvent {
+    enum class Verb { Axis, Down, Up, Tap, Click, Press, Quit };
+    double at = 0;
+    Verb verb = Verb::Quit;
+    std::string name;  // axis, button or object name
+    float value = 0;   // axis value
+    Vec2 point{};      // click position
+};
+
+struct InputScriptError {
+    int line = 0;
+    std::string what;
+};
+
+/// Parses a whole script; the first malformed line stops it with its number and what is wrong.
+std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text, InputScriptError& error);
+
+/// Feeds due events into the engine at the start of each frame (hooked to Engine::beforeFrame).
+class InputScriptPlayer {
+public:
+    explicit InputScriptPlayer(std::vector<InputEvent> events) : events_(std::move(events)) {}
+    /// Applies the events due at `runSeconds` (frames × frame time since the start of the run).
+    void Apply(engine::Engine& engine, double runSeconds);
+    bool finished() const { return next_ >= events_.size() && pendingUps_.empty(); }
+
+private:
+    void Fire(engine::Engine& engine, const InputEvent& e);
+    std::vector<InputEvent> events_;
+    std::size_t next_ = 0;
+    std::vector<std::string> pendingUps_;  // taps released on the following frame
+};
+
+}  // namespace lumbre::app

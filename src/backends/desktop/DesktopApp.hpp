@@ -1,0 +1,27 @@
+#pragma once
+// The application on the desktop: its data folder, quitting, and web pages in the browser.
+
+#include <filesystem>
+
+#include "platform/Services.hpp"
+
+namespace lumbre::desktop {
+
+class DesktopApp final : public App {
+public:
+    DesktopApp(std::filesystem::path dataDir, Log& log, bool openBrowser)
+        : dataDir_(std::move(dataDir)), log_(log), openBrowser_(openBrowser) {}
+    std::filesystem::path PrivateStorageDirectory() const override { return dataDir_; }
+    void Quit() override { quit_ = true; }
+    bool quitRequested() const override { return quit_; }
+    /// Opens the page in the system's browser (not in headless runs); the log says which page.
+    void OpenURL(std::string_view url) override;
+
+private:
+    std::filesystem::path dataDir_;
+    Log& log_;
+    bool openBrowser_;
+    bool quit_ = false;
+};
+
+}  // namespace lumbre::desktop

@@ -1,0 +1,22 @@
+#pragma once
+// The developer log of the desktop: each line to stderr and to log.txt in the data folder.
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Services.hpp"
+
+namespace lumbre::desktop {
+
+class FileLog final : public Log {
+public:
+    /// `file` empty = stderr only. `echo` false = file only (quiet runs).
+    FileLog(const std::filesystem::path& file, bool echo);
+    void Write(std::string_view line) override;
+
+private:
+    std::ofstream out_;
+    bool echo_;
+};
+
+}  // namespace lumbre::desktop

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "app/InputScript.hpp"
+
+namespace lumbre::app {
+namespace {
+
+TEST(InputScript, ParsesEveryVerb) {
+    InputScriptError error;
+    auto events = ParseInputScript(
+        "# a replay\n"
+        "0.5 axis Horizontal 1\n"
+        "1 tap A_Button   # jump\n"
+        "1.5 down B\n"
+        "2 up B\n"
+        "\n"
+        "3 click 640 360\n"
+        "4 press Boton Nivel 1\n"
+        "5 quit\n",
+        error);
+    ASSERT_TRUE(events) << error.line << ": " << error.what;
+    ASSERT_EQ(events->size(), 7u);
+    EXPECT_EQ((*events)[0].verb, InputEvent::Verb::Axis);
+    EXPECT_FLOAT_EQ((*events)[0].value, 1.0f);
+    EXPECT_EQ((*events)[1].name, "A_Button");
+    EXPECT_EQ((*events)[4].point.x, 640.0f);
+    EXPECT_EQ((*events)[5].name, "Boton Nivel 1");
+    EXPECT_EQ((*events)[6].verb, InputEvent::Verb::Quit);
+}
+
+TEST(InputScript, BadLinesNameTheLineAndTheFault) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"abc tap A_Button", 1, "not a time"},
+        {"1 jump", 1, "unknown verb"},
+        {"1 tap C_Button", 1, "unknown button"},
+        {"# ok\n1 axis Vertical 1", 2, "unknown axis"},
+        {"1 axis Horizontal 2", 1, "outside"},
+        {"1 click 2000 10", 1, "outside"},
+        {"2 quit\n1 quit", 2, "backwards"},
+        {"1 tap A_Button extra", 1, "unexpected"},
+        {"1 press", 1, "object name"},
+        {"-1 quit", 1, "negative"},
+    };
+    for (const auto& c : cases) {
+        InputScriptError error;
+        EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_NE(error.what.find(c.fault), std::string::npos) << c.text << " -> " << error.what;
+    }
+}
+
+}  // namespace
+}  // namespace lumbre::app

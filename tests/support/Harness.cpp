@@ -1,0 +1,76 @@
+#include "support/Harness.hpp"
+
+#include <atomic>
+#include <cmath>
+
+#include <unistd.h>
+
+#include "engine/Registration.hpp"
+#include "engine/SeededRandom.hpp"
+#include "engine/data/DataSceneSource.hpp"
+
+namespace lumbre::test {
+
+namespace {
+std::filesystem::path MakeTempDir() {
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lumbre-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : dataDir_(MakeTempDir()) {
+    engine::Services services;
+    auto log = std::make_unique<headless::CapturedLog>();
+    auto clock = std::make_unique<headless::FakeClock>();
+    auto settings = std::make_unique<headless::MemorySettings>();
+    auto app = std::make_unique<headless::RecordingApp>(dataDir_);
+    log_ = log.get();
+    clock_ = clock.get();
+    settings_ = settings.get();
+    app_ = app.get();
+    services.log = std::move(log);
+    services.clock = std::move(clock);
+    services.settings = std::move(settings);
+    services.app = std::move(app);
+    services.random = std::make_unique<engine::SeededRandom>(options.seed);
+
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    engineOptions.assetsDir = options.assets;
+    engineOptions.dataDir = dataDir_;
+    engine_ = std::make_unique<engine::Engine>(std::move(services), engineOptions);
+    if (options.registerAll) register_all_components(engine_->mutableRegistry());
+    if (options.physics) engine_->setPhysics(engine::CreatePhysicsWorld(*engine_));
+    if (!options.assets.empty())
+        engine_->setSceneSource(std::make_unique<data::DataSceneSource>(options.assets, engine_->registry()));
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+GameObject& Harness::Create(std::string name, Vec3 position, GameObject* parent) {
+    GameObject& o = engine_->CreateObject(std::move(name), parent);
+    o.setPosition(position);
+    return o;
+}
+
+bool Harness::LoadScene(std::string_view name) { return engine_->LoadSceneNow(name); }
+
+void Harness::RunFrames(int n, double frameSeconds) {
+    const auto micros = static_cast<std::int64_t>(std::llround(frameSeconds * 1e6));
+    for (int i = 0; i < n; ++i) {
+        clock_->Advance(frameSeconds);
+        engine_->Frame(micros);
+    }
+}
+
+void Harness::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9))); }
+
+}  // namespace lumbre::test
