@@ -94,7 +94,7 @@ public:
             if ((b & 0x80) == 0) break;
         }
         if (length > bytes_.size() - pos_) {
-            Fail(at, "string of " + std::to_string(length) + " bytes runs past the end of the file");
+            Fail(at, "file ends too early in a string of " + std::to_string(length) + " bytes");
             return {};
         }
         std::string s(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
