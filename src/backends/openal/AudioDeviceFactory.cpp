@@ -1,4 +1,4 @@
-// The engine's sound device: OpenAL Soft when a sound device opens, the muted device otherwise.
+#include "backends/openal/AudioDeviceFactory.hpp"
 
 #include "backends/openal/MutedDevice.hpp"
 #include "backends/openal/OpenAlDevice.hpp"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/openal/AudioDeviceFactory.hpp"
 #include "engine/Engine.hpp"
 #include "platform/Registry.hpp"
 
