@@ -1,0 +1,41 @@
+#pragma once
+// Keyboard, gamepads, mouse and touch from SDL events into the engine's input and interface.
+//   keyboard: ← → / A D → "Horizontal"; ↑, W, Space → "A_Button"; B → "B_Button"; keys by name
+//   gamepad:  left stick (with a dead zone) and d-pad → "Horizontal"; south → "A_Button";
+//             west or east → "B_Button"; pads may come and go while the game runs
+//   pointers: the mouse and every finger press buttons and hold the touch controls; a click that
+//             SDL also reports in the other form (mouse as touch, touch as mouse) counts once.
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <map>
+
+#include "engine/Engine.hpp"
+#include "engine/presentation/PointerRouter.hpp"
+
+namespace lumbre::sdl {
+
+class DeviceInput {
+public:
+    DeviceInput() = default;
+    ~DeviceInput();
+    DeviceInput(const DeviceInput&) = delete;
+    DeviceInput& operator=(const DeviceInput&) = delete;
+
+    /// Handles one event of the window's; false when it is not an input event.
+    bool Handle(engine::Engine& engine, const SDL_Event& event, SDL_Window* window);
+    /// Lets go of every key (the window lost focus and will not see the releases).
+    void ReleaseKeys(engine::Engine& engine);
+
+private:
+    void Key(engine::Engine& engine, SDL_Scancode code, bool down);
+    void PublishKeyboard(engine::Engine& engine);
+    void PublishPads(engine::Engine& engine);
+
+    std::array<bool, SDL_NUM_SCANCODES> held_{};
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    engine::PointerRouter pointers_;
+};
+
+}  // namespace lumbre::sdl

@@ -1,0 +1,213 @@
+#include "backends/sdl/SdlPresenter.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <stdexcept>
+
+#include "backends/sdl/DeviceInput.hpp"
+#include "backends/sdl/SpriteBatch.hpp"
+#include "backends/sdl/TextRenderer.hpp"
+#include "backends/sdl/TextureCache.hpp"
+#include "backends/sdl/UiRenderer.hpp"
+#include "backends/sdl/WorldRenderer.hpp"
+#include "engine/Engine.hpp"
+#include "engine/data/SpriteSheet.hpp"
+#include "engine/presentation/CameraDirector.hpp"
+#include "engine/presentation/UiLayout.hpp"
+
+namespace lumbre {
+
+namespace {
+
+constexpr const char* kTitle = "Lumbrevale";
+constexpr const char* kIconSheet = "sprites/ui";
+constexpr const char* kIconFrame = "icon";
+constexpr int kW = engine::kLogicalWidth, kH = engine::kLogicalHeight;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+int RenderDriverIndex(const std::string& name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    throw std::runtime_error("no SDL render driver named " + name);
+}
+
+// The window, its renderer and the frame they draw into, with the SDL subsystems behind them.
+struct Video {
+    Uint32 subsystems = 0;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* frame = nullptr;
+
+    explicit Video(const SdlPresenterOptions& o) {
+        try {
+            Open(o);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+    ~Video() { Close(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    void Open(const SdlPresenterOptions& o) {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        const std::string driver = !o.videoDriver.empty() ? o.videoDriver : o.headless ? "dummy" : "";
+        if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+        const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (!driver.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (status != 0) Fail("cannot start SDL video");
+        subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+        if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems |= SDL_INIT_GAMECONTROLLER;
+
+        const Uint32 windowFlags = o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+        window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, windowFlags);
+        if (!window) Fail("cannot open a window");
+        const std::string renderDriver = !o.renderDriver.empty() ? o.renderDriver : o.headless ? "software" : "";
+        const int index = renderDriver.empty() ? -1 : RenderDriverIndex(renderDriver);
+        const Uint32 vsync = o.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
+        if (!renderer && index < 0) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) Fail("cannot create a renderer");
+        SDL_RenderSetLogicalSize(renderer, kW, kH);
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+        if (!frame) Fail("cannot create the frame texture");
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
+    }
+    void Close() {
+        if (frame) SDL_DestroyTexture(frame);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (subsystems) SDL_QuitSubSystem(subsystems);
+    }
+};
+
+// The game's icon from the interface sheet, when the art has one.
+void SetIcon(SDL_Window* window, const std::filesystem::path& assets) {
+    SpriteRef icon;
+    try {
+        const data::SpriteSheet sheet = data::ReadSpriteSheet(data::AssetFiles(assets), kIconSheet);
+        if (auto it = sheet.frames.find(kIconFrame); it != sheet.frames.end()) icon = it->second;
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!icon) return;
+    SDL_Surface* picture = IMG_Load((assets / icon->image).string().c_str());
+    if (!picture) return;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, icon->w, icon->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (frame) {
+        SDL_Rect part{icon->x, icon->y, icon->w, icon->h};
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(picture, &part, frame, nullptr);
+        SDL_SetWindowIcon(window, frame);
+        SDL_FreeSurface(frame);
+    }
+    SDL_FreeSurface(picture);
+}
+
+}  // namespace
+
+struct SdlPresenter::Impl {
+    Video video;
+    sdl::TextureCache textures;
+    sdl::TextRenderer text;
+    sdl::SpriteBatch batch;
+    sdl::WorldRenderer world;
+    sdl::UiRenderer ui;
+    sdl::DeviceInput input;
+    engine::CameraDirector director;
+
+    Impl(engine::Engine& engine, const SdlPresenterOptions& o)
+        : video(o),
+          textures(video.renderer, engine.options().assetsDir, engine.log()),
+          text(video.renderer, engine.log()),
+          batch(video.renderer),
+          world(batch, textures),
+          ui(batch, textures, text) {}
+};
+
+SdlPresenter::SdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options)
+    : impl_(std::make_unique<Impl>(engine, options)) {
+    if (!options.headless) SetIcon(impl_->video.window, engine.options().assetsDir);
+}
+
+SdlPresenter::~SdlPresenter() = default;
+
+void SdlPresenter::PollEvents(engine::Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            engine.app().Quit();
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            impl_->input.ReleaseKeys(engine);
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            SDL_Window* w = impl_->video.window;
+            const bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        impl_->input.Handle(engine, e, impl_->video.window);
+    }
+}
+
+void SdlPresenter::Render(engine::Engine& engine) {
+    Impl& m = *impl_;
+    SDL_Renderer* r = m.video.renderer;
+    const engine::View view = m.director.Update(engine, engine.time().unscaledDeltaTime);
+    SDL_SetRenderTarget(r, m.video.frame);
+    const SDL_Color bg = sdl::ToSdl(view.background);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r);
+    m.world.Draw(engine, view);
+    m.ui.Draw(engine);
+    m.batch.Flush();
+    m.text.EndFrame();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, m.video.frame, nullptr, nullptr);
+    SDL_RenderPresent(r);
+}
+
+bool SdlPresenter::SaveScreenshot(engine::Engine& engine, const std::string& path) {
+    SDL_Renderer* r = impl_->video.renderer;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot != nullptr;
+    if (ok) {
+        SDL_SetRenderTarget(r, impl_->video.frame);
+        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_SetRenderTarget(r, nullptr);
+        ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+        SDL_FreeSurface(shot);
+    }
+    if (!ok) engine.log().Write("presentation: cannot save the screenshot " + path + ": " + SDL_GetError());
+    return ok;
+}
+
+std::uint32_t SdlPresenter::windowId() const { return SDL_GetWindowID(impl_->video.window); }
+
+std::string SdlPresenter::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(impl_->video.renderer, &info) == 0 ? info.name : "";
+}
+
+std::unique_ptr<engine::Presenter> CreateSdlPresenter(engine::Engine& engine, bool headless) {
+    SdlPresenterOptions options;
+    options.headless = headless;
+    return CreateSdlPresenter(engine, options);
+}
+
+std::unique_ptr<engine::Presenter> CreateSdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options) {
+    try {
+        return std::make_unique<SdlPresenter>(engine, options);
+    } catch (const std::exception& e) {
+        engine.log().Write(std::string("presentation: ") + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace lumbre

@@ -1,0 +1,97 @@
+#include "backends/sdl/TextRenderer.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+namespace lumbre::sdl {
+
+namespace {
+
+constexpr const char* kFamily = "DejaVu Sans";
+constexpr std::uint64_t kKeepFrames = 120;  // a text not drawn for this many frames is dropped
+
+int WrapAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+std::string FindFontFile(const std::string& family, bool bold) {
+    std::string file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* path = nullptr;
+        FcChar8* matchedFamily = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+            FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+            family == reinterpret_cast<const char*>(matchedFamily))
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+    if (TTF_Init() != 0) log_.Write(std::string("presentation: no text, SDL_ttf failed: ") + TTF_GetError());
+    files_[0] = FindFontFile(kFamily, false);
+    files_[1] = FindFontFile(kFamily, true);
+    for (const std::string& f : files_)
+        if (f.empty()) log_.Write(std::string("presentation: fontconfig finds no ") + kFamily + " (install fonts-dejavu-core)");
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [_, e] : texts_) SDL_DestroyTexture(e.texture.texture);
+    for (auto& [_, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+TTF_Font* TextRenderer::Font(int size, bool bold) {
+    auto [it, added] = fonts_.try_emplace({size, bold}, nullptr);
+    if (added && !files_[bold].empty()) {
+        it->second = TTF_OpenFont(files_[bold].c_str(), size);
+        if (!it->second) log_.Write("presentation: cannot open font " + files_[bold] + ": " + TTF_GetError());
+    }
+    return it->second;
+}
+
+const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth) {
+    if (text.empty() || size <= 0) return none_;
+    Key key{text, size, bold, align, wrapWidth};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    TTF_Font* font = Font(size, bold);
+    if (!font) return none_;
+    TTF_SetFontWrappedAlign(font, WrapAlign(align));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(std::max(wrapWidth, 0)));
+    if (!surface) return none_;
+    Texture t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!t) return none_;
+    return texts_.emplace(std::move(key), Entry{t, frame_}).first->second.texture;
+}
+
+void TextRenderer::EndFrame() {
+    ++frame_;
+    std::erase_if(texts_, [this](auto& kv) {
+        if (frame_ - kv.second.lastUsed < kKeepFrames) return false;
+        SDL_DestroyTexture(kv.second.texture.texture);
+        return true;
+    });
+}
+
+}  // namespace lumbre::sdl

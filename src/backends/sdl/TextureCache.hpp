@@ -1,0 +1,37 @@
+#pragma once
+// Pictures loaded from the assets folder once and kept, plus the few textures the renderer makes
+// itself: plain white, a soft radial glow for lights and a disc for the touch controls.
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "backends/sdl/Texture.hpp"
+#include "platform/Services.hpp"
+
+namespace lumbre::sdl {
+
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The picture at a path inside the assets folder; empty (said once in the log) when it cannot be read.
+    const Texture& Get(const std::string& image);
+    const Texture& white() const { return white_; }
+    const Texture& glow() const { return glow_; }
+    const Texture& disc() const { return disc_; }
+
+private:
+    Texture Make(int size, float (*alphaAt)(float distance), SDL_ScaleMode scaling);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path assetsDir_;
+    Log& log_;
+    std::unordered_map<std::string, Texture> images_;
+    Texture white_, glow_, disc_;
+};
+
+}  // namespace lumbre::sdl

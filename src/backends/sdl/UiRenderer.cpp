@@ -1,0 +1,155 @@
+#include "backends/sdl/UiRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumbre::sdl {
+
+namespace {
+
+// Interface art is drawn 4 logical pixels per art pixel, like the world at its default zoom.
+constexpr float kArtScale = 4;
+constexpr float kShadowOffset = 2;  // logical pixels
+constexpr float kShadowAlpha = 0.6f;
+constexpr float kHeldAlpha = 0.85f;
+
+using engine::UiBox;
+
+Corners Part(float x, float y, float w, float h) { return RectCorners(x, y, w, h); }
+
+}  // namespace
+
+void UiRenderer::Draw(engine::Engine& engine) {
+    for (const engine::UiElement& e : engine::LayoutUi(engine)) {
+        const GameObject& o = *e.object;
+        if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
+        if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
+        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled()) DrawControls(*controls);
+    }
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
+    Button::Look look{image.sprite, {}};
+    if (const auto* button = image.GetComponent<Button>(); button && button->enabled()) look = button->look(image.sprite);
+    const SDL_Color color = ToSdl(image.color * look.tint);
+    const float fill = Clamp(image.fill, 0.0f, 1.0f);
+    const Texture& tex = look.sprite ? textures_.Get(look.sprite->image) : textures_.white();
+    if (!tex || fill <= 0) return;
+    if (!look.sprite) {
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(box.x, box.y, box.w * fill, box.h),
+                    Part(0, 0, float(tex.w), float(tex.h)), color);
+        return;
+    }
+    const SpriteFrame& f = *look.sprite;
+    const float fx = float(f.x), fy = float(f.y), fw = float(f.w), fh = float(f.h);
+    switch (image.fit) {
+        case ImageFit::Stretch:
+            batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(box.x, box.y, box.w * fill, box.h),
+                        Part(fx, fy, fw * fill, fh), color);
+            break;
+        case ImageFit::NineSlice: {
+            const float w = box.w * fill;
+            const float b = std::min({float(image.border), fw / 2, fh / 2});
+            const float bs = std::min({b * kArtScale, w / 2, box.h / 2});
+            const float xs[] = {box.x, box.x + bs, box.x + w - bs, box.x + w};
+            const float ys[] = {box.y, box.y + bs, box.y + box.h - bs, box.y + box.h};
+            const float us[] = {fx, fx + b, fx + fw - b, fx + fw};
+            const float vs[] = {fy, fy + b, fy + fh - b, fy + fh};
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col)
+                    batch_.Quad(tex, SDL_BLENDMODE_BLEND,
+                                RectCorners(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]),
+                                Part(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]), color);
+            break;
+        }
+        case ImageFit::Tile: {
+            const float tw = fw * kArtScale, th = fh * kArtScale, right = box.x + box.w * fill;
+            for (float y = box.y; y < box.y + box.h; y += th)
+                for (float x = box.x; x < right; x += tw) {
+                    const float w = std::min(tw, right - x), h = std::min(th, box.y + box.h - y);
+                    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, w, h),
+                                Part(fx, fy, w / kArtScale, h / kArtScale), color);
+                }
+            break;
+        }
+    }
+}
+
+void UiRenderer::DrawLabel(const Label& label, const UiBox& box) {
+    const Texture& tex = text_.Get(label.text, label.fontSize, label.bold, label.align, int(std::lround(box.w)));
+    if (!tex) return;
+    float x = box.x;
+    if (label.align == TextAlign::Center) x = box.x + (box.w - float(tex.w)) / 2;
+    if (label.align == TextAlign::Right) x = box.x + box.w - float(tex.w);
+    const float y = box.y + (box.h - float(tex.h)) / 2;
+    const Corners source = Part(0, 0, float(tex.w), float(tex.h));
+    if (label.shadow) {
+        const Color shadow{0, 0, 0, label.color.a * kShadowAlpha};
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND,
+                    RectCorners(x + kShadowOffset, y + kShadowOffset, float(tex.w), float(tex.h)), source, ToSdl(shadow));
+    }
+    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, float(tex.w), float(tex.h)), source, ToSdl(label.color));
+}
+
+void UiRenderer::DrawSprite(const SpriteRef& sprite, const UiBox& box, SDL_Color color) {
+    const Texture& tex = textures_.Get(sprite->image);
+    if (tex)
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(box.x, box.y, box.w, box.h),
+                    Part(float(sprite->x), float(sprite->y), float(sprite->w), float(sprite->h)), color);
+}
+
+void UiRenderer::DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SDL_Color color) {
+    const UiBox box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+    if (sprite) {
+        DrawSprite(sprite, box, color);
+        return;
+    }
+    const Texture& disc = textures_.disc();
+    batch_.Quad(disc, SDL_BLENDMODE_BLEND, RectCorners(box.x, box.y, box.w, box.h),
+                Part(0, 0, float(disc.w), float(disc.h)), color);
+}
+
+void UiRenderer::DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color) {
+    const Texture& tex = text_.Get(text, size, true, TextAlign::Center, 0);
+    if (tex)
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND,
+                    RectCorners(centre.x - float(tex.w) / 2, centre.y - float(tex.h) / 2, float(tex.w), float(tex.h)),
+                    Part(0, 0, float(tex.w), float(tex.h)), color);
+}
+
+void UiRenderer::DrawControls(const TouchControls& tc) {
+    using Control = TouchControls::Control;
+    auto shade = [&tc](bool held, Color base) {
+        base.a *= held ? kHeldAlpha : tc.opacity;
+        return ToSdl(base);
+    };
+    const Color plate{0.1f, 0.1f, 0.15f, 1}, mark{1, 1, 1, 1};
+    // The pad: a round plate for each half with an arrow pointing its way.
+    const float r = std::min(tc.padSize.x / 4, tc.padSize.y / 2);
+    for (int side : {-1, 1}) {
+        const bool held = side < 0 ? tc.leftHeld() : tc.rightHeld();
+        const Vec2 c{tc.padCentre.x + side * tc.padSize.x / 4, tc.padCentre.y};
+        const SpriteRef& sprite = side < 0 ? tc.leftSprite : tc.rightSprite;
+        DrawDisc(c, r, sprite, shade(held, sprite ? mark : plate));
+        if (!sprite) {
+            const float a = r * 0.45f;
+            batch_.Triangle(textures_.white(),
+                            {SDL_FPoint{c.x + side * a, c.y}, SDL_FPoint{c.x - side * a * 0.6f, c.y - a},
+                             SDL_FPoint{c.x - side * a * 0.6f, c.y + a}},
+                            shade(held, mark));
+        }
+    }
+    const struct {
+        Control control;
+        Vec2 centre;
+        const SpriteRef& sprite;
+        const char* letter;
+    } buttons[] = {{Control::A, tc.aCentre, tc.aSprite, "A"}, {Control::B, tc.bCentre, tc.bSprite, "B"}};
+    for (const auto& b : buttons) {
+        const bool held = tc.held(b.control);
+        DrawDisc(b.centre, tc.buttonRadius, b.sprite, shade(held, b.sprite ? mark : plate));
+        if (!b.sprite) DrawText(b.letter, b.centre, int(tc.buttonRadius * 0.8f), shade(held, mark));
+    }
+}
+
+}  // namespace lumbre::sdl

@@ -1,0 +1,188 @@
+#include "platform/Animator.hpp"
+
+#include <cmath>
+#include <map>
+
+#include "engine/AnimationData.hpp"
+#include "engine/Engine.hpp"
+#include "platform/Registry.hpp"
+#include "platform/SpriteRenderer.hpp"
+
+namespace lumbre {
+
+struct Animator::Impl {
+    struct Param {
+        AnimParamType type = AnimParamType::Float;
+        float number = 0;
+        bool flag = false;  // bools and triggers
+    };
+
+    AnimationRef data;  // the controller that the state below belongs to
+    std::map<std::string, Param, std::less<>> params;
+    int state = -1;
+    float time = 0;       // seconds spent in the current state
+    long shown = -1;      // frames shown since entering the state (counts on across loops)
+
+    const AnimState* current() const { return data && state >= 0 ? &data->states[state] : nullptr; }
+
+    Param* param(std::string_view name) {
+        auto it = params.find(name);
+        return it == params.end() ? nullptr : &it->second;
+    }
+
+    bool Holds(const AnimCondition& c) {
+        const Param* p = param(c.param);
+        if (!p) return false;
+        switch (c.test) {
+            case AnimTest::Greater: return p->number > c.value;
+            case AnimTest::Less: return p->number < c.value;
+            case AnimTest::IsTrue: return p->flag;
+            case AnimTest::IsFalse: return !p->flag;
+            case AnimTest::Trigger: return p->type == AnimParamType::Trigger && p->flag;
+        }
+        return false;
+    }
+
+    bool ReachedEnd() const {
+        const AnimState* s = current();
+        return s && s->fps > 0 && time * s->fps >= static_cast<float>(s->frames.size());
+    }
+
+    bool Holds(const AnimTransition& t) {
+        if (t.atEnd && !ReachedEnd()) return false;
+        for (const AnimCondition& c : t.when)
+            if (!Holds(c)) return false;
+        return true;
+    }
+
+    const AnimTransition* FiringTransition() {
+        for (const AnimTransition& t : data->transitions)
+            if (t.from < 0 && t.to != state && Holds(t)) return &t;
+        for (const AnimTransition& t : data->transitions)
+            if (t.from == state && Holds(t)) return &t;
+        return nullptr;
+    }
+
+    void Consume(const AnimTransition& t) {
+        for (const AnimCondition& c : t.when)
+            if (Param* p = param(c.param); p && c.test == AnimTest::Trigger) p->flag = false;
+    }
+};
+
+namespace {
+
+void CallEvents(Animator& animator, const AnimState& state, int frame) {
+    for (const AnimEvent& ev : state.events) {
+        if (ev.frame != frame) continue;
+        // An event may add or remove components: walk handles, not the live list.
+        std::vector<Ref<Component>> targets;
+        for (const auto& c : animator.gameObject().components()) targets.emplace_back(c.get());
+        for (const Ref<Component>& target : targets)
+            if (Component* c = target.get(); c && c->classInfo() && c->classInfo()->operation(ev.call))
+                engine::EngineOf(animator).CallOperation(*c, ev.call, ev.arg);
+    }
+}
+
+// Shows frame `k` (counted from the state's entry) of the current state: its events, its sprite.
+void Show(Animator& animator, Animator::Impl& impl, long k) {
+    const AnimState& s = *impl.current();
+    const long count = static_cast<long>(s.frames.size());
+    const int frame = static_cast<int>(s.loop ? k % count : std::min(k, count - 1));
+    impl.shown = k;
+    if (auto* renderer = animator.GetComponent<SpriteRenderer>(); renderer && s.frames[frame])
+        renderer->sprite = s.frames[frame];
+    CallEvents(animator, s, frame);
+}
+
+void Enter(Animator& animator, Animator::Impl& impl, int state) {
+    impl.state = state;
+    impl.time = 0;
+    impl.shown = -1;
+    if (!impl.current()->frames.empty()) Show(animator, impl, 0);
+}
+
+// Starts over when the controller changed (or on first use): defaults, initial state.
+void Sync(Animator& animator, Animator::Impl& impl) {
+    if (impl.data == animator.controller) return;
+    impl.data = animator.controller;
+    impl.params.clear();
+    impl.state = -1;
+    if (!impl.data) return;
+    for (const AnimParam& p : impl.data->parameters)
+        impl.params[p.name] = Animator::Impl::Param{p.type, p.defaultFloat, p.type == AnimParamType::Bool && p.defaultBool};
+    if (impl.data->initial >= 0 && impl.data->initial < static_cast<int>(impl.data->states.size()))
+        Enter(animator, impl, impl.data->initial);
+}
+
+void Advance(Animator& animator, Animator::Impl& impl, float dt) {
+    const AnimState& s = *impl.current();
+    const long count = static_cast<long>(s.frames.size());
+    if (count == 0 || s.fps <= 0) return;
+    impl.time += dt;
+    long target = static_cast<long>(std::floor(impl.time * s.fps));
+    if (!s.loop) target = std::min(target, count - 1);
+    // After a long stall show at most one round of frames, so every event still runs once.
+    for (long k = std::max(impl.shown + 1, target - count + 1); k <= target; ++k) Show(animator, impl, k);
+}
+
+}  // namespace
+
+Animator::Animator() : impl_(std::make_unique<Impl>()) {}
+Animator::~Animator() = default;
+
+void Animator::Awake() { Sync(*this, *impl_); }
+
+void Animator::Update() {
+    Sync(*this, *impl_);
+    if (!impl_->current()) return;
+    const Time& t = world().time();
+    const float dt = (unscaledTime ? t.unscaledDeltaTime : t.deltaTime) * speed;
+    if (const AnimTransition* fired = impl_->FiringTransition()) {
+        impl_->Consume(*fired);
+        Enter(*this, *impl_, fired->to);
+        return;
+    }
+    Advance(*this, *impl_, dt);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    Sync(*this, *impl_);
+    if (auto* p = impl_->param(name)) p->number = value;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    Sync(*this, *impl_);
+    if (auto* p = impl_->param(name)) p->flag = value;
+}
+
+void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
+void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
+
+float Animator::GetFloat(std::string_view name) const {
+    const auto it = impl_->params.find(name);
+    return it == impl_->params.end() ? 0.0f : it->second.number;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const auto it = impl_->params.find(name);
+    return it != impl_->params.end() && it->second.flag;
+}
+
+std::string Animator::currentState() const {
+    const AnimState* s = impl_->current();
+    return s ? s->name : std::string();
+}
+
+void Animator::Play(std::string_view state) {
+    Sync(*this, *impl_);
+    if (!impl_->data) return;
+    if (const int index = impl_->data->stateIndex(std::string(state)); index >= 0) Enter(*this, *impl_, index);
+}
+
+void Animator::Describe(ClassBuilder<Animator>& c) {
+    c.field("controller", &Animator::controller)
+        .field("speed", &Animator::speed)
+        .field("unscaledTime", &Animator::unscaledTime);
+}
+
+}  // namespace lumbre

@@ -1,0 +1,48 @@
+#include "engine/presentation/PointerRouter.hpp"
+
+#include <ranges>
+
+#include "engine/presentation/UiInput.hpp"
+#include "engine/presentation/UiLayout.hpp"
+
+namespace lumbre::engine {
+
+void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
+    Up(engine, pointer, point);  // a lost release must not leave a control held
+    for (const UiElement& e : LayoutUi(engine) | std::views::reverse) {
+        if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
+            holds_[pointer].controls.reset(tc);
+            return;
+        }
+        if (auto* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point)) {
+            b->pressedLook = true;
+            holds_[pointer].button.reset(b);
+            return;
+        }
+    }
+}
+
+void PointerRouter::Move(std::int64_t pointer, Vec2 point) {
+    auto it = holds_.find(pointer);
+    if (it != holds_.end() && it->second.controls) it->second.controls->PointerMove(pointer, point);
+}
+
+void PointerRouter::Up(Engine& engine, std::int64_t pointer, Vec2 point) {
+    auto it = holds_.find(pointer);
+    if (it == holds_.end()) return;
+    const Hold hold = it->second;
+    holds_.erase(it);
+    if (TouchControls* tc = hold.controls.get()) tc->PointerUp(pointer);
+    if (Button* b = hold.button.get()) {
+        b->pressedLook = HeldByAnother(*b);
+        if (ButtonAt(engine, point) == b) b->Press();
+    }
+}
+
+bool PointerRouter::HeldByAnother(const Button& button) const {
+    for (const auto& [_, hold] : holds_)
+        if (hold.button.get() == &button) return true;
+    return false;
+}
+
+}  // namespace lumbre::engine

@@ -1,0 +1,28 @@
+#include "engine/presentation/UiInput.hpp"
+
+#include <ranges>
+
+#include "engine/presentation/UiLayout.hpp"
+
+namespace lumbre::engine {
+
+Button* ButtonAt(Engine& engine, Vec2 point) {
+    for (const UiElement& e : LayoutUi(engine) | std::views::reverse)
+        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point))
+            return b;
+    return nullptr;
+}
+
+bool ClickAt(Engine& engine, Vec2 point) {
+    Button* button = ButtonAt(engine, point);
+    if (button) button->Press();
+    return button != nullptr;
+}
+
+std::optional<Vec2> ButtonCentre(Engine& engine, std::string_view objectName) {
+    for (const UiElement& e : LayoutUi(engine))
+        if (e.object->name() == objectName && e.object->GetComponent<Button>()) return e.box.centre();
+    return std::nullopt;
+}
+
+}  // namespace lumbre::engine
