@@ -1,0 +1,214 @@
+// Level flow: scene loads by name, by number and after the one-second transition; completing a
+// level; enabling the map's level buttons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "core/ObjetosNoDestruibles.hpp"
+#include "persistence/DataSave.hpp"
+#include "persistence/ManagerDeDatosGuardados.hpp"
+#include "platform/Ui.hpp"
+#include "progression/GestorDeNiveles.hpp"
+#include "progression/MisionesDiarias.hpp"
+#include "support/Harness.hpp"
+
+namespace lumbre::test {
+namespace {
+
+/// Scenes built in code: every scene holds a level flow object "Gestor"; the map also holds five
+/// level buttons that start not interactable, and a missions object.
+class EscenasDePrueba final : public engine::SceneSource {
+public:
+    std::vector<std::string> SceneOrder() override { return {"Menu", "MapaDeEcsenarios", "Nivel1", "Nivel2", "Nivel12"}; }
+
+    bool BuildScene(engine::Engine& engine, std::string_view name, std::vector<GameObject*>& roots,
+                    std::string& error) override {
+        const auto order = SceneOrder();
+        if (std::find(order.begin(), order.end(), name) == order.end()) {
+            error = "no such scene";
+            return false;
+        }
+        GameObject& gestorObj = engine.NewObject("Gestor", nullptr);
+        auto& gestor = gestorObj.AddComponent<GestorDeNiveles>();
+        roots.push_back(&gestorObj);
+        if (name == "MapaDeEcsenarios") {
+            for (int i = 1; i <= 5; ++i) {
+                GameObject& b = engine.NewObject("BotonNivel" + std::to_string(i), nullptr);
+                auto& boton = b.AddComponent<Button>();
+                boton.interactable = false;
+                gestor.botonesDeNiveles.emplace_back(&boton);
+                roots.push_back(&b);
+            }
+        }
+        return true;
+    }
+
+    GameObject* BuildPrefab(engine::Engine&, const Prefab&, Vec3, float, std::string& error) override {
+        error = "no templates here";
+        return nullptr;
+    }
+};
+
+struct Fixture {
+    Fixture() {
+        GestorDeNiveles::nivelesDesbloqueados = 0;
+        h.engine().setSceneSource(std::make_unique<EscenasDePrueba>());
+    }
+    GestorDeNiveles& Gestor() { return *h.engine().Find("Gestor")->GetComponent<GestorDeNiveles>(); }
+    std::vector<bool> Botones() {
+        std::vector<bool> out;
+        for (int i = 1; i <= 5; ++i)
+            out.push_back(h.engine().Find("BotonNivel" + std::to_string(i))->GetComponent<Button>()->interactable);
+        return out;
+    }
+    Harness h;
+};
+
+struct Carga {
+    std::function<void(GestorDeNiveles&)> llamar;
+    std::string escena;
+};
+
+class GestorDeNivelesCarga : public ::testing::TestWithParam<Carga> {};
+
+TEST_P(GestorDeNivelesCarga, LoadsTheNamedSceneAtTheEndOfTheFrame) {
+    Fixture f;
+    ASSERT_TRUE(f.h.LoadScene("Menu"));
+    GetParam().llamar(f.Gestor());
+    EXPECT_EQ(f.h.engine().activeSceneName(), "Menu");
+    f.h.RunFrames(1);
+    EXPECT_EQ(f.h.engine().activeSceneName(), GetParam().escena);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, GestorDeNivelesCarga,
+    ::testing::Values(Carga{[](GestorDeNiveles& g) { g.CambiarNivel(0); }, "MapaDeEcsenarios"},
+                      Carga{[](GestorDeNiveles& g) { g.CambiarNivel(1); }, "Nivel1"},
+                      Carga{[](GestorDeNiveles& g) { g.CambiarNivel(12); }, "Nivel12"},
+                      Carga{[](GestorDeNiveles& g) { g.VolverAlMapaMenu(); }, "MapaDeEcsenarios"},
+                      Carga{[](GestorDeNiveles& g) { g.SeleccionDeEcsena("Nivel2"); }, "Nivel2"}));
+
+TEST(GestorDeNiveles, NextSceneOfTheOrderAfterOneSecondOfGameTime) {
+    Fixture f;
+    ASSERT_TRUE(f.h.LoadScene("MapaDeEcsenarios"));
+    f.Gestor().CargarSIguienteNivel();
+    f.h.RunSeconds(0.9);
+    EXPECT_EQ(f.h.engine().activeSceneName(), "MapaDeEcsenarios");
+    f.h.RunSeconds(0.2);
+    EXPECT_EQ(f.h.engine().activeSceneName(), "Nivel1");
+}
+
+TEST(GestorDeNiveles, TransitionWaitsWhilePaused) {
+    Fixture f;
+    ASSERT_TRUE(f.h.LoadScene("Menu"));
+    f.h.engine().setTimeScale(0);
+    f.Gestor().CargarSIguienteNivel();
+    f.h.RunSeconds(3);
+    EXPECT_EQ(f.h.engine().activeSceneName(), "Menu");
+    f.h.engine().setTimeScale(1);
+    f.h.RunSeconds(1.1);
+    EXPECT_EQ(f.h.engine().activeSceneName(), "MapaDeEcsenarios");
+}
+
+struct Desbloqueo {
+    int antes, nivelActual, despues;
+    bool guarda;
+};
+
+class GestorDeNivelesDesbloqueo : public ::testing::TestWithParam<Desbloqueo> {};
+
+TEST_P(GestorDeNivelesDesbloqueo, RaisesOnAFirstCompletionOnlyAndAlwaysCountsTheWin) {
+    const Desbloqueo d = GetParam();
+    Fixture f;
+    ASSERT_TRUE(f.h.LoadScene("Nivel2"));
+    f.h.Create("Registro").AddComponent<ObjetosNoDestruibles>();
+    f.h.Create("Guardado").AddComponent<ManagerDeDatosGuardados>();
+    auto& misiones = f.h.Create("Misiones").AddComponent<MisionesDiarias>();
+    f.h.RunFrames(1);
+    GestorDeNiveles::nivelesDesbloqueados = d.antes;
+    f.Gestor().nivelActual = d.nivelActual;
+
+    f.Gestor().DesbloquearNivel();
+    EXPECT_EQ(GestorDeNiveles::nivelesDesbloqueados, d.despues);
+    EXPECT_EQ(misiones.numeroDePartidasGanadas, 1);
+    const auto save = f.h.dataDir() / "save.dat";
+    ASSERT_EQ(std::filesystem::exists(save), d.guarda);
+    if (d.guarda) {
+        std::ifstream in(save, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        DataSave leido;
+        std::string error;
+        ASSERT_TRUE(ReadDataSave(bytes, leido, error)) << error;
+        EXPECT_EQ(leido.nivelesDesbloqueados, d.despues);
+    }
+
+    f.h.RunFrames(1);
+    EXPECT_EQ(f.h.engine().activeSceneName(), "MapaDeEcsenarios");
+    std::vector<bool> esperado(5, false);
+    for (int i = 0; i <= d.despues && i < 5; ++i) esperado[static_cast<std::size_t>(i)] = true;
+    EXPECT_EQ(f.Botones(), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Completions, GestorDeNivelesDesbloqueo,
+                         ::testing::Values(Desbloqueo{0, 1, 1, true}, Desbloqueo{2, 3, 3, true},
+                                           Desbloqueo{3, 2, 3, false}, Desbloqueo{1, 1, 1, false}));
+
+TEST(GestorDeNiveles, RepeatedCompletionCountsEveryWin) {
+    Fixture f;
+    ASSERT_TRUE(f.h.LoadScene("Nivel1"));
+    auto& misiones = f.h.Create("Misiones").AddComponent<MisionesDiarias>();
+    f.h.RunFrames(1);
+    f.Gestor().nivelActual = 1;
+    f.Gestor().DesbloquearNivel();
+    f.Gestor().DesbloquearNivel();
+    EXPECT_EQ(GestorDeNiveles::nivelesDesbloqueados, 1);
+    EXPECT_EQ(misiones.numeroDePartidasGanadas, 2);
+}
+
+class GestorDeNivelesBotones : public ::testing::TestWithParam<int> {};
+
+TEST_P(GestorDeNivelesBotones, MapEnablesOneButtonMoreThanTheCompletedLevels) {
+    Fixture f;
+    GestorDeNiveles::nivelesDesbloqueados = GetParam();
+    ASSERT_TRUE(f.h.LoadScene("MapaDeEcsenarios"));
+    f.h.RunFrames(1);
+    std::vector<bool> esperado(5, false);
+    for (int i = 0; i <= GetParam() && i < 5; ++i) esperado[static_cast<std::size_t>(i)] = true;
+    EXPECT_EQ(f.Botones(), esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GestorDeNivelesBotones, ::testing::Values(0, 2, 4, 5, 9));
+
+TEST(GestorDeNiveles, OutsideTheMapTheButtonsAreLeftAlone) {
+    Fixture f;
+    GestorDeNiveles::nivelesDesbloqueados = 3;
+    ASSERT_TRUE(f.h.LoadScene("Nivel1"));
+    GameObject& b = f.h.Create("BotonSuelto");
+    auto& boton = b.AddComponent<Button>();
+    boton.interactable = false;
+    f.Gestor().botonesDeNiveles.emplace_back(&boton);
+    f.h.RunFrames(2);
+    EXPECT_FALSE(boton.interactable);
+    f.Gestor().ActualizarBotones();
+    EXPECT_TRUE(boton.interactable);
+}
+
+TEST(GestorDeNiveles, CountsAPlayedLevelAndQuits) {
+    Fixture f;
+    ASSERT_TRUE(f.h.LoadScene("Menu"));
+    auto& misiones = f.h.Create("Misiones").AddComponent<MisionesDiarias>();
+    f.h.RunFrames(1);
+    f.Gestor().JugandoElNivelDeLasMisiones();
+    EXPECT_EQ(misiones.numeroDePartidasJugadas, 1);
+    EXPECT_FALSE(f.h.app().quitRequested());
+    f.Gestor().SalirDelJuego();
+    EXPECT_TRUE(f.h.app().quitRequested());
+}
+
+}  // namespace
+}  // namespace lumbre::test
