@@ -36,9 +36,9 @@ public:
 };
 
 TEST(Lifecycle, SceneWakesAllThenStartsAllBeforeTheFirstUpdateInExecutionOrder) {
+    CallLog log;  // outlives the harness, whose objects write into it when removed
     Harness h(Bare());
     h.engine().mutableRegistry().Add<Probe>("Probe");
-    CallLog log;
     auto scenes = std::make_unique<CodeScenes>();
     scenes->build = [&](engine::Engine& e, std::string_view, std::vector<GameObject*>& roots) {
         for (const char* id : {"a", "b"}) {
@@ -58,8 +58,8 @@ TEST(Lifecycle, SceneWakesAllThenStartsAllBeforeTheFirstUpdateInExecutionOrder) 
 }
 
 TEST(Lifecycle, InactiveObjectWakesAndStartsWhenFirstActivated) {
-    Harness h(Bare());
     CallLog log;
+    Harness h(Bare());
     GameObject& o = h.engine().NewObject("late", nullptr);
     o.SetActive(false);
     auto& p = o.AddComponent<Probe>();
@@ -91,8 +91,8 @@ TEST(Lifecycle, RemovalAfterADelayKeepsTheFirstRequestAndEmptiesReferences) {
 }
 
 TEST(Lifecycle, ImmediateRemovalHappensAtTheEndOfTheFrame) {
-    Harness h(Bare());
     CallLog log;
+    Harness h(Bare());
     GameObject& o = h.Create("x");
     auto& p = o.AddComponent<Probe>();
     p.out = &log;

@@ -83,6 +83,7 @@ TEST(Routines, OverlappingRunsAllFinish) {
 
 TEST(Routines, PauseStopsGameTimeWaitsButNotRealTimeWaits) {
     Harness h(Bare());
+    h.engine().mutableRegistry().Add<Waiter>("Waiter");  // delayed calls find Ping by name
     auto& w = h.Create("w").AddComponent<Waiter>();
     w.StartRoutine("TwoSeconds", w.TwoSeconds());
     w.StartRoutine("RealOne", w.RealOne());
