@@ -114,7 +114,7 @@ ObjectDesc TiledObjectReader::Read(const json& raw) {
         try {
             d = *catalog_.LoadTemplate(type);
         } catch (const DataError& e) {
-            f.Fail(object.contains("type") ? "type" : "class", e.what());
+            f.Fail(object.value("type", "").empty() ? "class" : "type", e.what());
         }
     }
     if (const std::string name = f.String("name"); !name.empty() || type.empty()) d.name = name;
