@@ -31,7 +31,9 @@ void MusicaMenuNoDestruible::Awake() {
     world().DontDestroyOnLoad(gameObject());
 }
 
+// A copy that removed itself at wake does nothing more.
 void MusicaMenuNoDestruible::Start() {
+    if (sharedInstance.get() != this) return;
     if (!HayMenuCargado(world()))
         world().Destroy(gameObject());
     else
@@ -39,7 +41,7 @@ void MusicaMenuNoDestruible::Start() {
 }
 
 void MusicaMenuNoDestruible::Update() {
-    if (!HayMenuCargado(world())) world().Destroy(gameObject());
+    if (sharedInstance.get() == this && !HayMenuCargado(world())) world().Destroy(gameObject());
 }
 
 }  // namespace lumbre

@@ -1,0 +1,185 @@
+// The save manager: save.dat in the private folder, load at start before the player's start,
+// a bad file changes nothing, a failed save keeps the last good file.
+
+#include "persistence/ManagerDeDatosGuardados.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "core/EscenasEnCodigo.hpp"
+#include "core/ObjetosNoDestruibles.hpp"
+#include "core/PersonajesManager.hpp"
+#include "core/PlayerController.hpp"
+#include "engine/ObjectDesc.hpp"
+#include "engine/data/DataSceneSource.hpp"
+#include "persistence/DataSave.hpp"
+#include "progression/GestorDeNiveles.hpp"
+#include "support/Harness.hpp"
+
+namespace lumbre {
+namespace {
+
+using test::Harness;
+
+constexpr const char* kGuardado = "Se guardo el archivooooooooooooo";
+constexpr const char* kCargado = "Se está cargando el archivo que s eguardo antes";
+
+std::vector<std::uint8_t> Leer(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+void Escribir(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Guardado : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GestorDeNiveles::nivelesDesbloqueados = 0;
+        GameObject& o = h.Create("Progreso");
+        o.SetActive(false);
+        registro = &o.AddComponent<ObjetosNoDestruibles>();
+        registro->personajeCompradoCheck = {false, true};
+        registro->objetoDcompradoCheck = {false, false, true};
+        o.SetActive(true);
+        manager = &h.Create("Guardado").AddComponent<ManagerDeDatosGuardados>();
+    }
+    std::filesystem::path Archivo() const { return h.dataDir() / "save.dat"; }
+    int Lineas(const std::string& prefijo) {
+        int n = 0;
+        for (const auto& l : h.log().lines()) n += l.rfind(prefijo, 0) == 0;
+        return n;
+    }
+    DataSave Registro() const {
+        return {registro->dineroDelJuego, registro->numeroDeVIdas, GestorDeNiveles::nivelesDesbloqueados,
+                registro->numListaPlayer, registro->numListaObjetoD, registro->personajeCompradoCheck[0],
+                registro->objetoDcompradoCheck[0]};
+    }
+    void Poner(const DataSave& d) {
+        registro->dineroDelJuego = d.dineroDelJuego;
+        registro->numeroDeVIdas = d.numeroDeVIdas;
+        GestorDeNiveles::nivelesDesbloqueados = d.nivelesDesbloqueados;
+        registro->numListaPlayer = d.numeroDeListaPlayers;
+        registro->numListaObjetoD = d.numeroDeListaObjetos;
+        registro->personajeCompradoCheck[0] = d.personajeComprado0;
+        registro->objetoDcompradoCheck[0] = d.objetoDComprado0;
+    }
+
+    Harness h;
+    ObjetosNoDestruibles* registro = nullptr;
+    ManagerDeDatosGuardados* manager = nullptr;
+};
+
+TEST_F(Guardado, AFirstRunWithoutAFileKeepsTheNewPlayersDefaults) {
+    h.RunFrames(1);
+    EXPECT_EQ(manager->filePath, Archivo().string());
+    EXPECT_EQ(ManagerDeDatosGuardados::sharedInstance.get(), manager);
+    EXPECT_EQ(Registro(), (DataSave{0, 3, 0, 0, 0, false, false}));
+    EXPECT_EQ(Lineas(kCargado), 0);
+    EXPECT_FALSE(std::filesystem::exists(Archivo()));
+}
+
+TEST_F(Guardado, SaveThenLoadGivesBackAllSevenValues) {
+    const DataSave casos[] = {{250, 2, 4, 1, 2, true, false}, {7, 0, 11, 2, 3, false, true}};
+    for (const DataSave& valores : casos) {
+        Poner(valores);
+        manager->Guardar();
+        EXPECT_EQ(Lineas(kGuardado), 1 + static_cast<int>(&valores - casos));
+        Poner({1, 1, 1, 0, 0, false, false});
+        manager->Cargar();
+        EXPECT_EQ(Registro(), valores);
+    }
+    EXPECT_EQ(Lineas(kCargado), 2);
+    EXPECT_EQ(registro->personajeCompradoCheck, (std::vector<bool>{false, true})) << "only entry 0 is saved";
+    EXPECT_FALSE(std::filesystem::exists(Archivo().string() + ".tmp"));
+}
+
+TEST_F(Guardado, TheFileHoldsTheCoinsAndLivesAtTheirOffsets) {
+    registro->dineroDelJuego = 250;
+    registro->numeroDeVIdas = 2;
+    manager->Guardar();
+    const auto bytes = Leer(Archivo());
+    const std::size_t c = 22 + 1 + std::string(kDataSaveLibrary).size();
+    ASSERT_EQ(bytes.size(), c + 187);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + c + 164, bytes.begin() + c + 172),
+              (std::vector<std::uint8_t>{0xFA, 0, 0, 0, 2, 0, 0, 0}));
+}
+
+TEST_F(Guardado, ABadFileChangesNothingAndSaysWhatWasWrongOnce) {
+    const auto bueno = WriteDataSave({900, 9, 9, 1, 1, true, true});
+    auto alterado = bueno;
+    alterado[17] = 5;
+    const std::vector<std::vector<std::uint8_t>> malos = {
+        {}, std::vector<std::uint8_t>(bueno.begin(), bueno.end() - 1), alterado};
+    Poner({5, 2, 1, 0, 0, false, true});
+    int fallos = 0;
+    for (const auto& malo : malos) {
+        Escribir(Archivo(), malo);
+        manager->Cargar();
+        EXPECT_EQ(Registro(), (DataSave{5, 2, 1, 0, 0, false, true}));
+        EXPECT_EQ(Lineas("No se pudo cargar el archivo " + Archivo().string() + ": "), ++fallos);
+    }
+    EXPECT_EQ(Lineas(kCargado), 0);
+}
+
+TEST_F(Guardado, AFailedSaveKeepsTheLastGoodFileAndLogsTheFailure) {
+    registro->dineroDelJuego = 30;
+    manager->Guardar();
+    const auto anterior = Leer(Archivo());
+    std::filesystem::create_directory(Archivo().string() + ".tmp");  // the new file cannot be written
+
+    registro->dineroDelJuego = 80;
+    manager->Guardar();
+    EXPECT_EQ(Leer(Archivo()), anterior);
+    EXPECT_EQ(Lineas("No se pudo guardar el archivo: "), 1);
+    EXPECT_EQ(Lineas(kGuardado), 1);
+}
+
+// In a scene load the save manager loads before the player reads the record at her start, even
+// when the player comes first in the scene.
+TEST(GuardadoAlCargarEscena, TheLoadRunsBeforeThePlayerChoosesHerCharacter) {
+    Harness h;
+    GestorDeNiveles::nivelesDesbloqueados = 0;
+    Escribir(h.dataDir() / "save.dat", WriteDataSave({0, 3, 2, 1, 0, true, true}));
+
+    auto plantilla = [](const char* nombre) {
+        auto desc = std::make_shared<ObjectDesc>();
+        desc->name = nombre;
+        return Prefab{nombre, desc};
+    };
+    auto escenas = std::make_unique<test::EscenasEnCodigo>(
+        std::make_unique<data::DataSceneSource>(LUMBRE_SOURCE_ASSETS, h.engine().registry()));
+    escenas->Add("Nivel1", [&](engine::Engine& e) {
+        GameObject& jugador = e.NewObject("Player_Padre", nullptr);
+        jugador.AddComponent<PlayerController>();
+        e.NewObject("PuntoInicio", nullptr).setLocalPosition({2, 1});
+        e.NewObject("CheckPoint", nullptr);
+        GameObject& personajes = e.NewObject("Personajes", nullptr);
+        personajes.AddComponent<PersonajesManager>().listaPersonajes = {plantilla("Personaje0"),
+                                                                         plantilla("Personaje1")};
+        GameObject& progreso = e.NewObject("Progreso", nullptr);
+        auto& registro = progreso.AddComponent<ObjetosNoDestruibles>();
+        registro.personajeCompradoCheck = {false};
+        registro.objetoDcompradoCheck = {false};
+        GameObject& guardado = e.NewObject("Guardado", nullptr);
+        guardado.AddComponent<ManagerDeDatosGuardados>();
+        return e.Roots();
+    });
+    h.engine().setSceneSource(std::move(escenas));
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunFrames(1);
+
+    GameObject* jugador = h.engine().Find("Player_Padre");
+    ASSERT_NE(jugador, nullptr);
+    ASSERT_EQ(jugador->children().size(), 1u);
+    EXPECT_EQ(jugador->children()[0]->name(), "Personaje1");
+    EXPECT_EQ(jugador->position(), (Vec3{2, 1, 0}));
+    EXPECT_EQ(GestorDeNiveles::nivelesDesbloqueados, 2);
+}
+
+}  // namespace
+}  // namespace lumbre
