@@ -14,16 +14,6 @@ using Cell = std::pair<long long, long long>;
 
 double Cross(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x); }
 
-double SignedArea(const Polygon& p) {
-    double twice = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Point& a = p[i];
-        const Point& b = p[(i + 1) % p.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return twice / 2;
-}
-
 /// The polygon without repeated points, counter-clockwise; empty when it has no area.
 Polygon Normalised(const Polygon& in) {
     Polygon p;
@@ -128,6 +118,16 @@ Polygon WithoutStraightPoints(Polygon loop) {
 }
 
 }  // namespace
+
+double SignedArea(const Polygon& p) {
+    double twice = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Point& a = p[i];
+        const Point& b = p[(i + 1) % p.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+}
 
 std::vector<Polygon> MergeOutlines(const std::vector<Polygon>& shapes, double cellWidth, double cellHeight) {
     std::vector<Polygon> polygons;

@@ -1,5 +1,7 @@
 #include "engine/data/TiledTileLayer.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonFields.hpp"
@@ -30,7 +32,23 @@ Polygon PlacedShape(const Polygon& shape, std::uint32_t gid, const Tileset& tile
     return out;
 }
 
-ValueList Outlines(const std::vector<std::uint32_t>& gids, int width, const TiledMap& map) {
+/// One EdgeChainCollider per outline. Ground outlines are loops (counter-clockwise, solid inside);
+/// the outline of a hole in the ground (a room walled in on every side) is an open chain that
+/// comes back to its start, with the solid on its right, as chains take it: a corner joins its
+/// ends, so nothing snags there.
+ComponentDesc Collider(const Polygon& outline, const TiledMap& map) {
+    const bool hole = SignedArea(outline) < 0;
+    Polygon points = outline;
+    if (hole) {
+        std::reverse(points.begin(), points.end());
+        points.push_back(points.front());
+    }
+    ValueList values;
+    for (const Point& p : points) values.push_back(Value{ValueList{Value{p.x / map.tileWidth}, Value{p.y / map.tileHeight}}});
+    return {"EdgeChainCollider", {{"points", Value{std::move(values)}}, {"loop", Value{!hole}}}};
+}
+
+std::vector<ComponentDesc> Colliders(const std::vector<std::uint32_t>& gids, int width, const TiledMap& map) {
     std::vector<Polygon> shapes;
     for (std::size_t i = 0; i < gids.size(); ++i) {
         const std::uint32_t bare = gids[i] & ~kGidFlags;
@@ -42,12 +60,9 @@ ValueList Outlines(const std::vector<std::uint32_t>& gids, int width, const Tile
         for (const Polygon& shape : it->second)
             shapes.push_back(PlacedShape(shape, gids[i], set->set->tiles, col, row, map));
     }
-    ValueList colliders;
-    for (const Polygon& loop : MergeOutlines(shapes, map.tileWidth, map.tileHeight)) {
-        ValueList points;
-        for (const Point& p : loop) points.push_back(Value{ValueList{Value{p.x / map.tileWidth}, Value{p.y / map.tileHeight}}});
-        colliders.push_back(Value{std::move(points)});
-    }
+    std::vector<ComponentDesc> colliders;
+    for (const Polygon& outline : MergeOutlines(shapes, map.tileWidth, map.tileHeight))
+        colliders.push_back(Collider(outline, map));
     return colliders;
 }
 
@@ -149,8 +164,7 @@ ObjectDesc ReadTileLayer(const json& layer, const TiledMap& map, const Registry&
     if (collision) {
         if (d.tag == "Untagged") d.tag = "Ground";
         d.components.push_back({"Body", {{"type", Value{std::string("static")}}}});
-        for (Value& outline : Outlines(gids, width, map))
-            d.components.push_back({"EdgeChainCollider", {{"points", std::move(outline)}, {"loop", Value{true}}}});
+        for (ComponentDesc& c : Colliders(gids, width, map)) d.components.push_back(std::move(c));
     }
     for (TiledProperty& p : overrides)
         if (auto err = ApplyOverride(d, p.name, std::move(p.value), registry); !err.empty()) Fail(place, p.name, err);
