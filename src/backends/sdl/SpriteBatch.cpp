@@ -41,6 +41,14 @@ void SpriteBatch::Quad(const Texture& texture, SDL_BlendMode blend, const Corner
     const float sx = 1.0f / static_cast<float>(texture.w), sy = 1.0f / static_cast<float>(texture.h);
     for (int i = 0; i < 4; ++i)
         vertices_.push_back(SDL_Vertex{screen[i], color, SDL_FPoint{source[i].x * sx, source[i].y * sy}});
+    // SDL's software renderer turns two triangles that form a rectangle of one colour into a
+    // flipped copy judged from two opposite corners alone, which loses a diagonal flip (the top
+    // row of the picture running down the screen). A colour one step off at one corner keeps such
+    // quads as triangles.
+    if (source[kTL].y != source[kTR].y) {
+        SDL_Color& c = vertices_.back().color;
+        c.a = c.a > 0 ? c.a - 1 : 1;
+    }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
