@@ -22,7 +22,7 @@ public:
     Body();
     ~Body() override;
 
-    // Data fields (set before the body wakes; use the setters while running).
+    // Data fields, read when the body is made (at its first use); while running use the setters.
     BodyType type = BodyType::Dynamic;
     float mass = 1.0f;          // kg; the shapes' density is derived from it
     float gravityScale = 1.0f;
@@ -41,7 +41,6 @@ public:
     float angularVelocity() const;
     void setAngularVelocity(float radiansPerSecond);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -28,7 +28,6 @@ public:
     /// The body this shape belongs to: its own object's, or the nearest parent's.
     Body* attachedBody() const;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
