@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/presentation/Letterbox.hpp"
 #include "engine/presentation/PointerRouter.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "engine/presentation/UiLayout.hpp"
@@ -59,22 +58,6 @@ TEST(UiLayoutTest, ChildRectanglesAreAnchoredInTheirParents) {
     const UiBox b = engine::Place(r, {1, 1, 1}, parent);
     EXPECT_FLOAT_EQ(b.x, 450);
     EXPECT_FLOAT_EQ(b.y, 100);
-}
-
-TEST(LetterboxTest, WindowPointsMapToLogicalPoints) {
-    struct Case { int w, h; Vec2 window, logical; };
-    const Case cases[] = {
-        {1280, 720, {100, 200}, {100, 200}},
-        {1920, 1080, {960, 540}, {640, 360}},   // scaled 1.5
-        {1280, 1024, {0, 152}, {0, 0}},         // bars above and below
-        {2560, 720, {640, 0}, {0, 0}},          // bars left and right
-        {2560, 720, {100, 360}, {-540, 360}},   // on a bar: outside the screen
-    };
-    for (const Case& c : cases) {
-        const Vec2 p = engine::Letterbox::Fit(c.w, c.h).ToLogical(c.window);
-        EXPECT_NEAR(p.x, c.logical.x, 1e-3) << c.w << "x" << c.h;
-        EXPECT_NEAR(p.y, c.logical.y, 1e-3) << c.w << "x" << c.h;
-    }
 }
 
 TEST_F(UiTest, AClickInsideAnInteractableButtonRunsItsActionOnce) {

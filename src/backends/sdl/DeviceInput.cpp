@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/presentation/Letterbox.hpp"
+#include "engine/presentation/UiLayout.hpp"
 
 namespace lumbre::sdl {
 
@@ -39,10 +39,9 @@ float Stick(Sint16 raw) {
     return std::copysign((std::abs(v) - kStickDeadZone) / (1 - kStickDeadZone), v);
 }
 
-Vec2 FingerPoint(const SDL_TouchFingerEvent& f, SDL_Window* window) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    return engine::Letterbox::Fit(w, h).ToLogical({f.x * float(w), f.y * float(h)});
+// The renderer's logical size already maps touches into its letterboxed picture, in fractions.
+Vec2 FingerPoint(const SDL_TouchFingerEvent& f) {
+    return {f.x * float(engine::kLogicalWidth), f.y * float(engine::kLogicalHeight)};
 }
 
 }  // namespace
@@ -51,50 +50,52 @@ DeviceInput::~DeviceInput() {
     for (auto& [_, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
-bool DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e, SDL_Window* window) {
+void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat) Key(engine, e.key.keysym.scancode, e.type == SDL_KEYDOWN);
-            return true;
+            return;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
                 pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-            return true;
+            return;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
             }
             PublishPads(engine);
-            return true;
+            return;
         case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             PublishPads(engine);
-            return true;
+            return;
         // Mouse coordinates arrive in logical pixels: the renderer's logical size maps them.
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-            if (e.type == SDL_MOUSEBUTTONDOWN) pointers_.Down(engine, engine::PointerRouter::kMouse, {float(e.button.x), float(e.button.y)});
-            else pointers_.Up(engine, engine::PointerRouter::kMouse, {float(e.button.x), float(e.button.y)});
-            return true;
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            const Vec2 p{float(e.button.x), float(e.button.y)};
+            if (e.type == SDL_MOUSEBUTTONDOWN) pointers_.Down(engine, engine::PointerRouter::kMouse, p);
+            else pointers_.Up(engine, engine::PointerRouter::kMouse, p);
+            return;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
                 pointers_.Move(engine::PointerRouter::kMouse, {float(e.motion.x), float(e.motion.y)});
-            return true;
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-            const Vec2 p = FingerPoint(e.tfinger, window);
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+            const Vec2 p = FingerPoint(e.tfinger);
             if (e.type == SDL_FINGERDOWN) pointers_.Down(engine, e.tfinger.fingerId, p);
             else if (e.type == SDL_FINGERUP) pointers_.Up(engine, e.tfinger.fingerId, p);
             else pointers_.Move(e.tfinger.fingerId, p);
-            return true;
+            return;
         }
-        default: return false;
+        default: return;
     }
 }
 

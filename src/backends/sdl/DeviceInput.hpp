@@ -23,8 +23,8 @@ public:
     DeviceInput(const DeviceInput&) = delete;
     DeviceInput& operator=(const DeviceInput&) = delete;
 
-    /// Handles one event of the window's; false when it is not an input event.
-    bool Handle(engine::Engine& engine, const SDL_Event& event, SDL_Window* window);
+    /// Handles one event; events that are not input pass by.
+    void Handle(engine::Engine& engine, const SDL_Event& event);
     /// Lets go of every key (the window lost focus and will not see the releases).
     void ReleaseKeys(engine::Engine& engine);
 

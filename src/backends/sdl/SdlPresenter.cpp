@@ -150,7 +150,7 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
             const bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
-        impl_->input.Handle(engine, e, impl_->video.window);
+        impl_->input.Handle(engine, e);
     }
 }
 
