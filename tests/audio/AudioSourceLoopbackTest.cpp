@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -132,6 +133,8 @@ struct LevelCase {
     double expectedRatio;  // of the level heard at full volume
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
 class LoopbackLevelTest : public LoopbackAudioTest, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(LoopbackLevelTest, VolumeMuteAndVolumeLevelsScaleWhatIsHeard) {
@@ -218,6 +221,8 @@ struct StreamCase {
     bool loop;
     bool heardAtTheEnd;
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << (c.loop ? "looping" : "played once"); }
 
 class LoopbackStreamTest : public LoopbackAudioTest, public ::testing::WithParamInterface<StreamCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "audio/ToneFile.hpp"
 #include "backends/openal/MutedDevice.hpp"
@@ -33,6 +34,10 @@ struct DurationCase {
     double lastPlayingAt;  // seconds after Play
     double silentAt;       // seconds after Play; 0 = never silent
 };
+
+void PrintTo(const DurationCase& c, std::ostream* os) {
+    *os << c.clipSeconds << " s clip at pitch " << c.pitch << (c.loop ? ", looping" : "");
+}
 
 class MutedDurationTest : public MutedAudioTest, public ::testing::WithParamInterface<DurationCase> {};
 
