@@ -26,6 +26,7 @@ public:
     bool playOnStart = true;
     float lifetime = 1.0f;      // seconds
     float speed = 2.0f;         // units per second
+    float speedRandomness = 0;  // 0..1: each particle loses up to this fraction of `speed` at random
     float direction = 90.0f;    // degrees, 90 = up
     float spread = 360.0f;      // degrees of the emission cone
     float gravity = 0.0f;       // units per second² downwards

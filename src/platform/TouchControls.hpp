@@ -24,6 +24,7 @@ public:
     float buttonRadius = 70;
     float opacity = 0.45f;      // alpha of the controls at rest; held controls draw opaque
     SpriteRef leftSprite, rightSprite, aSprite, bSprite;  // null = drawn shapes
+    SpriteRef leftPressedSprite, rightPressedSprite, aPressedSprite, bPressedSprite;  // null = the sprite above
 
     enum class Control { None, Pad, A, B };
     /// The control under a logical point.

@@ -21,7 +21,7 @@ namespace lumbre {
 namespace {
 
 constexpr const char* kTitle = "Lumbrevale";
-constexpr const char* kIconSheet = "sprites/ui";
+constexpr const char* kIconSheet = "sprites/icon";
 constexpr const char* kIconFrame = "icon";
 constexpr int kW = engine::kLogicalWidth, kH = engine::kLogicalHeight;
 

@@ -119,36 +119,44 @@ void UiRenderer::DrawText(const std::string& text, Vec2 centre, int size, SDL_Co
 
 void UiRenderer::DrawControls(const TouchControls& tc) {
     using Control = TouchControls::Control;
-    auto shade = [&tc](bool held, Color base) {
-        base.a *= held ? kHeldAlpha : tc.opacity;
-        return ToSdl(base);
-    };
     const Color plate{0.1f, 0.1f, 0.15f, 1}, mark{1, 1, 1, 1};
-    // The pad: a round plate for each half with an arrow pointing its way.
+    // A held control draws opaque, in its pressed sprite where it has one.
+    auto look = [&tc](bool held, const SpriteRef& normal, const SpriteRef& pressed) {
+        const SpriteRef& sprite = held && pressed ? pressed : normal;
+        return std::pair{sprite, held ? kHeldAlpha : tc.opacity};
+    };
+    auto tint = [](Color c, float alpha) {
+        c.a *= alpha;
+        return ToSdl(c);
+    };
+    // The pad: a round plate for each half, with an arrow pointing its way when drawn without art.
     const float r = std::min(tc.padSize.x / 4, tc.padSize.y / 2);
     for (int side : {-1, 1}) {
         const bool held = side < 0 ? tc.leftHeld() : tc.rightHeld();
         const Vec2 c{tc.padCentre.x + side * tc.padSize.x / 4, tc.padCentre.y};
-        const SpriteRef& sprite = side < 0 ? tc.leftSprite : tc.rightSprite;
-        DrawDisc(c, r, sprite, shade(held, sprite ? mark : plate));
+        const auto [sprite, alpha] = side < 0 ? look(held, tc.leftSprite, tc.leftPressedSprite)
+                                              : look(held, tc.rightSprite, tc.rightPressedSprite);
+        DrawDisc(c, r, sprite, tint(sprite ? mark : plate, alpha));
         if (!sprite) {
             const float a = r * 0.45f;
             batch_.Triangle(textures_.white(),
                             {SDL_FPoint{c.x + side * a, c.y}, SDL_FPoint{c.x - side * a * 0.6f, c.y - a},
                              SDL_FPoint{c.x - side * a * 0.6f, c.y + a}},
-                            shade(held, mark));
+                            tint(mark, alpha));
         }
     }
     const struct {
         Control control;
         Vec2 centre;
         const SpriteRef& sprite;
+        const SpriteRef& pressed;
         const char* letter;
-    } buttons[] = {{Control::A, tc.aCentre, tc.aSprite, "A"}, {Control::B, tc.bCentre, tc.bSprite, "B"}};
+    } buttons[] = {{Control::A, tc.aCentre, tc.aSprite, tc.aPressedSprite, "A"},
+                   {Control::B, tc.bCentre, tc.bSprite, tc.bPressedSprite, "B"}};
     for (const auto& b : buttons) {
-        const bool held = tc.held(b.control);
-        DrawDisc(b.centre, tc.buttonRadius, b.sprite, shade(held, b.sprite ? mark : plate));
-        if (!b.sprite) DrawText(b.letter, b.centre, int(tc.buttonRadius * 0.8f), shade(held, mark));
+        const auto [sprite, alpha] = look(tc.held(b.control), b.sprite, b.pressed);
+        DrawDisc(b.centre, tc.buttonRadius, sprite, tint(sprite ? mark : plate, alpha));
+        if (!sprite) DrawText(b.letter, b.centre, int(tc.buttonRadius * 0.8f), tint(mark, alpha));
     }
 }
 

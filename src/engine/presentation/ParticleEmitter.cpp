@@ -56,7 +56,8 @@ void ParticleEmitter::Emit(int count) {
         const float at = random.Range(0, 360) * kDegrees;
         Particle p;
         p.position = origin + Vec2{std::cos(at) * r, std::sin(at) * r};
-        p.velocity = Vec2{std::cos(angle), std::sin(angle)} * speed;
+        const float slower = Clamp(speedRandomness, 0.0f, 1.0f) * random.Range(0, 1);
+        p.velocity = Vec2{std::cos(angle), std::sin(angle)} * (speed * (1 - slower));
         p.lifetime = lifetime;
         impl_->particles.push_back(p);
     }
@@ -111,6 +112,7 @@ void ParticleEmitter::Describe(ClassBuilder<ParticleEmitter>& c) {
         .field("playOnStart", &ParticleEmitter::playOnStart)
         .field("lifetime", &ParticleEmitter::lifetime)
         .field("speed", &ParticleEmitter::speed)
+        .field("speedRandomness", &ParticleEmitter::speedRandomness)
         .field("direction", &ParticleEmitter::direction)
         .field("spread", &ParticleEmitter::spread)
         .field("gravity", &ParticleEmitter::gravity)

@@ -73,7 +73,11 @@ void TouchControls::Describe(ClassBuilder<TouchControls>& c) {
         .field("leftSprite", &TouchControls::leftSprite)
         .field("rightSprite", &TouchControls::rightSprite)
         .field("aSprite", &TouchControls::aSprite)
-        .field("bSprite", &TouchControls::bSprite);
+        .field("bSprite", &TouchControls::bSprite)
+        .field("leftPressedSprite", &TouchControls::leftPressedSprite)
+        .field("rightPressedSprite", &TouchControls::rightPressedSprite)
+        .field("aPressedSprite", &TouchControls::aPressedSprite)
+        .field("bPressedSprite", &TouchControls::bPressedSprite);
 }
 
 }  // namespace lumbre
