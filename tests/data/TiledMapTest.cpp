@@ -189,7 +189,8 @@ TEST_F(TiledMapTest, ImageLayersBecomeBackgroundsAndLayersDrawInMapOrder) {
     assets.Write("sprites/fondo.json",
                  R"({"image": "sprites/fondo.png", "frames": {"cielo": {"x": 0, "y": 0, "w": 64, "h": 32}}})");
     const std::string image = R"({"id": 1, "name": "Cielo", "type": "imagelayer", "image": "../sprites/fondo.png",
-        "parallaxx": 0.25, "parallaxy": 0.5, "repeatx": true, "opacity": 1, "visible": true, "x": 0, "y": 0})";
+        "parallaxx": 0.25, "parallaxy": 0.5, "opacity": 1, "visible": true, "x": 0, "y": 0,
+        "properties": [{"name": "BackgroundLayer.repeatX", "type": "bool", "value": false}]})";
     const std::string group = R"({"id": 4, "name": "Grupo", "type": "group", "offsetx": 16, "offsety": 0,
         "opacity": 1, "visible": true, "x": 0, "y": 0, "layers": [)" + TileLayerText(5, "Detras", 2, 2, "0,0,0,0") + "]}";
     LoadLevel(MapText(2, 2, image + "," + group + "," + ObjectLayerText(2, "Cosas", "") + "," +
@@ -201,7 +202,11 @@ TEST_F(TiledMapTest, ImageLayersBecomeBackgroundsAndLayersDrawInMapOrder) {
     ASSERT_TRUE(sky->sprite);
     EXPECT_EQ(sky->sprite->frame, "cielo");
     EXPECT_EQ(sky->parallax, (Vec2{0.25f, 0.5f}));
-    EXPECT_TRUE(sky->repeatX);
+    EXPECT_FALSE(sky->repeatX);
+    // Tiled draws the 4x2-unit picture from the map's top-left corner when the view is centred
+    // on the parallax origin, the map's top-left (0, 2) by default; the engine draws a layer at
+    // its position plus (1 - parallax) times the camera's centre.
+    ExpectNear(Object("Cielo")->position(), {2, 1 - 0.5f * 2, 0});
     EXPECT_EQ(sky->sortingOrder, -2);
     EXPECT_EQ(Object("Detras")->GetComponent<TileLayer>()->sortingOrder, -1);
     EXPECT_EQ(Object("Delante")->GetComponent<TileLayer>()->sortingOrder, 1);

@@ -28,6 +28,9 @@ struct TiledMap {
     int width = 0, height = 0;          // in tiles
     int tileWidth = 16, tileHeight = 16; // in pixels
     std::vector<MapTileset> tilesets;    // ordered by firstGid
+    /// Tiled's parallax origin (map property, in pixels): with the view centred there, every
+    /// layer shows at its own place.
+    double parallaxOriginX = 0, parallaxOriginY = 0;
 
     /// The tileset holding a gid (flags cleared), or null.
     const MapTileset* TilesetOf(std::uint32_t gid) const {
@@ -36,6 +39,12 @@ struct TiledMap {
             if (static_cast<std::int64_t>(gid) >= t.firstGid) found = &t;
         if (found && static_cast<std::int64_t>(gid) >= found->firstGid + found->set->tiles.tileCount) return nullptr;
         return found;
+    }
+    /// Where a layer object goes so that it scrolls as Tiled shows it: the engine draws a layer
+    /// of parallax factor f at its position plus (1 - f) times the camera's centre.
+    Vec3 ParallaxPlaced(Vec3 place, double fx, double fy) const {
+        const Vec3 origin = ToWorld(parallaxOriginX, parallaxOriginY);
+        return {place.x - static_cast<float>((1 - fx) * origin.x), place.y - static_cast<float>((1 - fy) * origin.y), place.z};
     }
     /// A point in Tiled's pixels (y down from the map's top) in world units.
     Vec3 ToWorld(double x, double y) const {

@@ -53,9 +53,10 @@ public:
             NextSortingOrder();
             for (const json& object : f.Array("objects")) d.children.push_back(ReadObject(object));
         } else if (type == "imagelayer") {
-            d.position = map_.ToWorld(ox, oy);
-            d.components.push_back(Background(f));
+            d.components.push_back(Background(f, ox, oy, d.position));
         } else if (type == "group") {
+            if (f.Number("parallaxx", 1) != 1 || f.Number("parallaxy", 1) != 1)
+                f.Fail("parallaxx", "give the parallax factors to the group's layers, not to the group");
             for (const json& child : f.Array("layers")) d.children.push_back(Read(child));
         } else {
             f.Fail("type", "unknown layer type \"" + type + "\"");
@@ -80,14 +81,24 @@ private:
         return d;
     }
 
-    ComponentDesc Background(JsonFields& f) {
+    /// The picture's sheet, with the object placed at its pivot where Tiled draws the picture:
+    /// its top-left corner at the layer's offset.
+    ComponentDesc Background(JsonFields& f, double offsetX, double offsetY, Vec3& position) {
         const std::string image = AssetFiles::Resolve(map_.file, f.String("image"));
         if (image.size() < 4 || image.compare(image.size() - 4, 4, ".png") != 0)
             f.Fail("image", "an image layer shows a PNG picture that has a sprite sheet beside it");
+        const std::string sheet = image.substr(0, image.size() - 4);
+        std::string error;
+        const SpriteRef picture = catalog_.Sprite(sheet, error);
+        if (!picture) f.Fail("image", error);
+        const float w = static_cast<float>(picture->w) / picture->pixelsPerUnit;
+        const float h = static_cast<float>(picture->h) / picture->pixelsPerUnit;
+        const double parallaxX = f.Number("parallaxx", 1), parallaxY = f.Number("parallaxy", 1);
+        const Vec3 pivot = map_.ToWorld(offsetX, offsetY) + Vec3{picture->pivot.x * w, -(1 - picture->pivot.y) * h, 0};
+        position = map_.ParallaxPlaced(pivot, parallaxX, parallaxY);
         return {"BackgroundLayer",
-                {{"sprite", Value{image.substr(0, image.size() - 4)}},
-                 {"parallax", Value{ValueList{Value{f.Number("parallaxx", 1)}, Value{f.Number("parallaxy", 1)}}}},
-                 {"repeatX", Value{f.Bool("repeatx", false)}},
+                {{"sprite", Value{sheet}},
+                 {"parallax", Value{ValueList{Value{parallaxX}, Value{parallaxY}}}},
                  {"sortingOrder", Value{std::int64_t{NextSortingOrder()}}}}};
     }
 
@@ -163,6 +174,8 @@ SceneDesc TiledMapReader::Read(const std::string& path) {
     map.tileHeight = top.Int("tileheight", 0);
     if (map.width <= 0 || map.height <= 0) top.Fail("width", "the map has no size");
     if (map.tileWidth <= 0 || map.tileHeight <= 0) top.Fail("tilewidth", "the map's tiles have no size");
+    map.parallaxOriginX = top.Number("parallaxoriginx", 0);
+    map.parallaxOriginY = top.Number("parallaxoriginy", 0);
 
     const json& tilesets = top.Array("tilesets");
     for (std::size_t i = 0; i < tilesets.size(); ++i) {

@@ -7,8 +7,10 @@
 //   "Object/Path:Component.field" override fields of those objects for this level.
 // - Each layer becomes an object named after it, in map order: tile layers (TiledTileLayer.hpp),
 //   object layers holding their objects as children (TiledObjectReader.hpp), image layers as a
-//   BackgroundLayer showing the single-frame sprite sheet of that picture, groups holding their
-//   layers. A hidden layer or object is an inactive object.
+//   BackgroundLayer showing the single-frame sprite sheet of that picture with the layer's
+//   parallax factors (Tiled 1.8 keeps no repeat flag: the BackgroundLayer repeats unless a
+//   "BackgroundLayer.repeatX" property says otherwise), groups holding their layers. A hidden
+//   layer or object is an inactive object.
 // - Without a `sortingOrder` property, a layer draws at its place counted from the first object
 //   layer: layers below it get -1, -2, ..., layers above it 1, 2, ...
 

@@ -130,7 +130,8 @@ ObjectDesc ReadTileLayer(const json& layer, const TiledMap& map, const Registry&
     d.name = f.String("name");
     d.source = map.file;
     d.active = f.Bool("visible", true);
-    d.position = map.ToWorld(f.Number("offsetx", 0), f.Number("offsety", 0));
+    const double parallaxX = f.Number("parallaxx", 1), parallaxY = f.Number("parallaxy", 1);
+    d.position = map.ParallaxPlaced(map.ToWorld(f.Number("offsetx", 0), f.Number("offsety", 0)), parallaxX, parallaxY);
     ValueList gidValues;
     gidValues.reserve(gids.size());
     for (std::uint32_t g : gids) gidValues.push_back(Value{std::int64_t{g}});
@@ -140,7 +141,7 @@ ObjectDesc ReadTileLayer(const json& layer, const TiledMap& map, const Registry&
                          {"gids", Value{std::move(gidValues)}},
                          {"tilesets", Value{TilesetList(map)}},
                          {"tint", LayerTint(layer)},
-                         {"parallax", Value{ValueList{Value{f.Number("parallaxx", 1)}, Value{f.Number("parallaxy", 1)}}}},
+                         {"parallax", Value{ValueList{Value{parallaxX}, Value{parallaxY}}}},
                          {"sortingOrder", Value{std::int64_t{defaultSortingOrder}}}}};
     d.components.push_back(std::move(tiles));
 
