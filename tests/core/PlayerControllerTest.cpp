@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NivelDePrueba.hpp"
+#include "core/PlataformaDePrueba.hpp"
 #include "persistence/DataSave.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Body.hpp"
@@ -320,29 +321,23 @@ TEST_F(Heroina, VanishesAfterOneAndAHalfRealSecondsEvenWhilePaused) {
     EXPECT_EQ(player->anim->currentState(), "vanish");
 }
 
-/// Moves its object at a constant velocity every physics step: a stand-in for a moving platform.
-class MoverDePrueba final : public Component {
-public:
-    Vec2 velocidad{1.5f, 0};
-    void FixedUpdate() override { gameObject().Translate(Vec3(velocidad * world().time().fixedDeltaTime)); }
-};
-
 TEST_F(Heroina, RidesAPlatformWhileTouchingItAndIsLetGoWhenSheLeaves) {
     nivel.emplace(h, OpcionesNivel{.inicio = {0, 3.1f}});
-    GameObject& plataforma = nivel->Bloque("Plataforma", 0, 3.0f, {4, 0.5f}, "Plataform");
-    plataforma.GetComponent<Body>()->setType(BodyType::Kinematic);
+    GameObject& plataforma = *h.engine().Instantiate(nivel->Plantilla("prefabs/plataforma_prueba.json"), {0, 2.75f});
+    auto& mover = *plataforma.GetComponent<PlataformaDePrueba>();
+    mover.velocidad = 0;
     player = &nivel->CrearJugador();
     ASSERT_TRUE(nivel->CorrerHasta([&] { return Yo().parent() == &plataforma; }, 2.0));
     EXPECT_TRUE(player->grounded);
 
-    auto& mover = plataforma.AddComponent<MoverDePrueba>();
+    mover.velocidad = 1.5f;
     h.RunSeconds(0.1);
     const float antes = nivel->Posicion().x;
     h.RunSeconds(1.0);
     EXPECT_NEAR(nivel->Posicion().x - antes, 1.5f, 0.1f);
     EXPECT_EQ(Yo().parent(), &plataforma);
 
-    mover.velocidad = {};
+    mover.velocidad = 0;
     nivel->Saltar();
     ASSERT_TRUE(nivel->CorrerHasta([&] { return Yo().parent() == nullptr; }, 1.0));
     EXPECT_FALSE(player->grounded);
