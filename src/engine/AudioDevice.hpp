@@ -18,7 +18,6 @@ struct VoiceSettings {
     float gain = 1;   // 0..1, with mute and the volume levels already applied
     float pitch = 1;  // 0..3; the device raises a pitch below its lowest to that lowest
     bool loop = false;
-    friend bool operator==(const VoiceSettings&, const VoiceSettings&) = default;
 };
 
 class AudioDevice {
