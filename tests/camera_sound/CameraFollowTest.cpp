@@ -60,6 +60,7 @@ TEST(CameraFollow, StaysInsideItsBounds) {
     Escena e(h, 5, true);
     e.camara->minCamPos = {0, 0};
     e.camara->maxCamPos = {20, 2};
+    h.RunFrames(1);  // the heroine has started at her start point
     e.nivel.Llevar({60, 0.7f, 0});
     h.RunSeconds(4);
     EXPECT_FLOAT_EQ(e.Camara().x, 20);

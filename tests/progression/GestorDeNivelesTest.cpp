@@ -147,7 +147,7 @@ TEST_P(GestorDeNivelesDesbloqueo, RaisesOnAFirstCompletionOnlyAndAlwaysCountsThe
         EXPECT_EQ(leido.nivelesDesbloqueados, d.despues);
     }
 
-    f.h.RunFrames(1);
+    f.h.RunFrames(2);  // the map loads at the end of the frame and its level flow starts at the next
     EXPECT_EQ(f.h.engine().activeSceneName(), "MapaDeEcsenarios");
     std::vector<bool> esperado(5, false);
     for (int i = 0; i <= d.despues && i < 5; ++i) esperado[static_cast<std::size_t>(i)] = true;
@@ -157,18 +157,6 @@ TEST_P(GestorDeNivelesDesbloqueo, RaisesOnAFirstCompletionOnlyAndAlwaysCountsThe
 INSTANTIATE_TEST_SUITE_P(Completions, GestorDeNivelesDesbloqueo,
                          ::testing::Values(Desbloqueo{0, 1, 1, true}, Desbloqueo{2, 3, 3, true},
                                            Desbloqueo{3, 2, 3, false}, Desbloqueo{1, 1, 1, false}));
-
-TEST(GestorDeNiveles, RepeatedCompletionCountsEveryWin) {
-    Fixture f;
-    ASSERT_TRUE(f.h.LoadScene("Nivel1"));
-    auto& misiones = f.h.Create("Misiones").AddComponent<MisionesDiarias>();
-    f.h.RunFrames(1);
-    f.Gestor().nivelActual = 1;
-    f.Gestor().DesbloquearNivel();
-    f.Gestor().DesbloquearNivel();
-    EXPECT_EQ(GestorDeNiveles::nivelesDesbloqueados, 1);
-    EXPECT_EQ(misiones.numeroDePartidasGanadas, 2);
-}
 
 class GestorDeNivelesBotones : public ::testing::TestWithParam<int> {};
 
