@@ -121,6 +121,10 @@ TEST_F(UiTest, APointerPressesOnReleaseOverTheSameButtonAndShowsItPressedMeanwhi
     pointers.Down(h.engine(), 1, {300, 300});
     pointers.Up(h.engine(), 1, {900, 600});  // dragged off: no press
     EXPECT_EQ(receiver->calls.size(), 1u);
+    pointers.Down(h.engine(), 1, {300, 300});
+    pointers.Down(h.engine(), 1, {300, 300});  // its release was lost: the first hold ends unpressed
+    pointers.Up(h.engine(), 1, {300, 300});
+    EXPECT_EQ(receiver->calls.size(), 2u);
 }
 
 TEST_F(UiTest, TouchControlsTakeSeveralFingersAtOnce) {

@@ -8,7 +8,7 @@
 namespace lumbre::engine {
 
 void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
-    Up(engine, pointer, point);  // a lost release must not leave a control held
+    Release(pointer);  // a release SDL never reported must not leave a control held
     for (const UiElement& e : LayoutUi(engine) | std::views::reverse) {
         if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
             holds_[pointer].controls.reset(tc);
@@ -28,15 +28,19 @@ void PointerRouter::Move(std::int64_t pointer, Vec2 point) {
 }
 
 void PointerRouter::Up(Engine& engine, std::int64_t pointer, Vec2 point) {
+    Button* button = Release(pointer);
+    if (button && ButtonAt(engine, point) == button) button->Press();
+}
+
+Button* PointerRouter::Release(std::int64_t pointer) {
     auto it = holds_.find(pointer);
-    if (it == holds_.end()) return;
+    if (it == holds_.end()) return nullptr;
     const Hold hold = it->second;
     holds_.erase(it);
     if (TouchControls* tc = hold.controls.get()) tc->PointerUp(pointer);
-    if (Button* b = hold.button.get()) {
-        b->pressedLook = HeldByAnother(*b);
-        if (ButtonAt(engine, point) == b) b->Press();
-    }
+    Button* b = hold.button.get();
+    if (b) b->pressedLook = HeldByAnother(*b);
+    return b;
 }
 
 bool PointerRouter::HeldByAnother(const Button& button) const {

@@ -27,6 +27,8 @@ private:
         Ref<Button> button;
         Ref<TouchControls> controls;
     };
+    /// Lets go of what the pointer holds; returns the button it held, if any.
+    Button* Release(std::int64_t pointer);
     bool HeldByAnother(const Button& button) const;
 
     std::unordered_map<std::int64_t, Hold> holds_;
