@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "platform/TileLayer.hpp"
 
 namespace lumbre::data {
 
@@ -77,6 +76,38 @@ std::string SetField(const ClassInfo& info, Component& component, const std::str
         return field == kTileField ? ReadGids(value, layer.gids) : ReadTilesets(value, layer.tilesets);
     }
     return CheckField(info, field);
+}
+
+Value GidsValue(const std::vector<std::uint32_t>& gids) {
+    ValueList out;
+    out.reserve(gids.size());
+    for (std::uint32_t g : gids) out.push_back(Value{std::int64_t{g}});
+    return Value{std::move(out)};
+}
+
+Value TilesetsValue(const std::vector<Tileset>& tilesets) {
+    ValueList out;
+    for (const Tileset& t : tilesets)
+        out.push_back(Value{ValueMap{{"image", Value{t.image}},
+                                     {"firstGid", Value{std::int64_t{t.firstGid}}},
+                                     {"tileWidth", Value{std::int64_t{t.tileWidth}}},
+                                     {"tileHeight", Value{std::int64_t{t.tileHeight}}},
+                                     {"columns", Value{std::int64_t{t.columns}}},
+                                     {"tileCount", Value{std::int64_t{t.tileCount}}},
+                                     {"margin", Value{std::int64_t{t.margin}}},
+                                     {"spacing", Value{std::int64_t{t.spacing}}}}});
+    return Value{std::move(out)};
+}
+
+ValueMap WriteFields(const ClassInfo& info, const Component& component) {
+    ValueMap out;
+    for (const FieldInfo& f : info.fields) out.emplace(f.name, f.write(component));
+    if (info.type == typeid(TileLayer)) {
+        const auto& layer = static_cast<const TileLayer&>(component);
+        out.emplace(std::string(kTileField), GidsValue(layer.gids));
+        out.emplace(std::string(kTilesetField), TilesetsValue(layer.tilesets));
+    }
+    return out;
 }
 
 const ClassInfo* FindClass(const Registry& registry, std::string_view name, std::string& error) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/ComponentFields.hpp"
 #include "engine/data/JsonFields.hpp"
 #include "engine/data/Overrides.hpp"
 #include "engine/data/TileOutline.hpp"
@@ -66,20 +67,13 @@ std::vector<ComponentDesc> Colliders(const std::vector<std::uint32_t>& gids, int
     return colliders;
 }
 
-ValueList TilesetList(const TiledMap& map) {
-    ValueList out;
+Value MapTilesets(const TiledMap& map) {
+    std::vector<Tileset> sets;
     for (const MapTileset& t : map.tilesets) {
-        const Tileset& s = t.set->tiles;
-        out.push_back(Value{ValueMap{{"image", Value{s.image}},
-                                     {"firstGid", Value{std::int64_t{t.firstGid}}},
-                                     {"tileWidth", Value{std::int64_t{s.tileWidth}}},
-                                     {"tileHeight", Value{std::int64_t{s.tileHeight}}},
-                                     {"columns", Value{std::int64_t{s.columns}}},
-                                     {"tileCount", Value{std::int64_t{s.tileCount}}},
-                                     {"margin", Value{std::int64_t{s.margin}}},
-                                     {"spacing", Value{std::int64_t{s.spacing}}}}});
+        sets.push_back(t.set->tiles);
+        sets.back().firstGid = t.firstGid;
     }
-    return out;
+    return TilesetsValue(sets);
 }
 
 std::vector<std::uint32_t> ReadGids(JsonFields& f, const TiledMap& map, int width, int height) {
@@ -132,14 +126,11 @@ ObjectDesc ReadTileLayer(const json& layer, const TiledMap& map, const Registry&
     d.active = f.Bool("visible", true);
     const double parallaxX = f.Number("parallaxx", 1), parallaxY = f.Number("parallaxy", 1);
     d.position = map.ParallaxPlaced(map.ToWorld(f.Number("offsetx", 0), f.Number("offsety", 0)), parallaxX, parallaxY);
-    ValueList gidValues;
-    gidValues.reserve(gids.size());
-    for (std::uint32_t g : gids) gidValues.push_back(Value{std::int64_t{g}});
     ComponentDesc tiles{"TileLayer",
                         {{"width", Value{std::int64_t{width}}},
                          {"height", Value{std::int64_t{height}}},
-                         {"gids", Value{std::move(gidValues)}},
-                         {"tilesets", Value{TilesetList(map)}},
+                         {"gids", GidsValue(gids)},
+                         {"tilesets", MapTilesets(map)},
                          {"tint", LayerTint(layer)},
                          {"parallax", Value{ValueList{Value{parallaxX}, Value{parallaxY}}}},
                          {"sortingOrder", Value{std::int64_t{defaultSortingOrder}}}}};
