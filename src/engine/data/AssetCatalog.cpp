@@ -1,5 +1,7 @@
 #include "engine/data/AssetCatalog.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/AnimationReader.hpp"
 #include "engine/data/DataError.hpp"
 #include "engine/data/SceneFileReader.hpp"
@@ -24,6 +26,19 @@ auto Catching(std::string& error, F load) -> decltype(load()) {
     }
 }
 
+/// Runs a reader; a JSON value of a type no check expected (hand-edited files) still gives a
+/// message naming the file rather than an escaping exception.
+template <class F>
+auto Guarded(const std::string& file, F read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const nlohmann::json::exception& e) {
+        std::string why = e.what();
+        if (auto at = why.find("] "); at != std::string::npos) why = why.substr(at + 2);
+        Fail(FilePlace(file), {}, "unexpected value: " + why);
+    }
+}
+
 }  // namespace
 
 AssetCatalog::AssetCatalog(std::filesystem::path root, const Registry& registry)
@@ -42,7 +57,7 @@ std::shared_ptr<const ObjectDesc> AssetCatalog::LoadTemplate(const std::string& 
         const std::string& path;
         ~Done() { loading.erase(path); }
     } done{templatesLoading_, path};
-    auto desc = std::make_shared<const ObjectDesc>(SceneFileReader(*this).ReadTemplate(path));
+    auto desc = std::make_shared<const ObjectDesc>(Guarded(path, [&] { return SceneFileReader(*this).ReadTemplate(path); }));
     templates_.emplace(path, desc);
     return desc;
 }
@@ -54,7 +69,7 @@ Prefab AssetCatalog::Template(const std::string& name, std::string& error) {
 
 const SpriteSheet& AssetCatalog::LoadSheet(const std::string& sheet) {
     if (auto it = sheets_.find(sheet); it != sheets_.end()) return it->second;
-    return sheets_.emplace(sheet, ReadSpriteSheet(files_, sheet)).first->second;
+    return sheets_.emplace(sheet, Guarded(sheet + ".json", [&] { return ReadSpriteSheet(files_, sheet); })).first->second;
 }
 
 SpriteRef AssetCatalog::Sprite(const std::string& name, std::string& error) {
@@ -92,7 +107,8 @@ AudioClipRef AssetCatalog::Clip(const std::string& path, std::string& error) {
 AnimationRef AssetCatalog::LoadAnimation(const std::string& path) {
     if (auto it = animations_.find(path); it != animations_.end()) return it->second;
     const SpriteLookup sprites = [this](const std::string& name, std::string& error) { return Sprite(name, error); };
-    auto anim = std::make_shared<const AnimationData>(ReadAnimation(path, files_.Read(path), sprites));
+    auto anim = std::make_shared<const AnimationData>(
+        Guarded(path, [&] { return ReadAnimation(path, files_.Read(path), sprites); }));
     animations_.emplace(path, anim);
     return anim;
 }
@@ -103,12 +119,13 @@ AnimationRef AssetCatalog::Animation(const std::string& path, std::string& error
 
 const TiledTileset& AssetCatalog::LoadTileset(const std::string& path) {
     if (auto it = tilesets_.find(path); it != tilesets_.end()) return it->second;
-    return tilesets_.emplace(path, ReadTiledTileset(files_, path)).first->second;
+    return tilesets_.emplace(path, Guarded(path, [&] { return ReadTiledTileset(files_, path); })).first->second;
 }
 
 SceneDesc AssetCatalog::LoadScene(const std::string& path) {
-    if (EndsWith(path, ".tmj")) return TiledMapReader(*this).Read(path);
-    return SceneFileReader(*this).ReadScene(path);
+    return Guarded(path, [&] {
+        return EndsWith(path, ".tmj") ? TiledMapReader(*this).Read(path) : SceneFileReader(*this).ReadScene(path);
+    });
 }
 
 }  // namespace lumbre::data

@@ -88,7 +88,10 @@ ObjectDesc TiledObjectReader::Read(const json& raw) {
     const bool point = f.Bool("point", false);
     const double x = f.Number("x", 0), y = f.Number("y", 0), w = f.Number("width", 0), h = f.Number("height", 0);
     const double turn = f.Number("rotation", 0);
-    const std::uint32_t gid = static_cast<std::uint32_t>(f.Number("gid", 0));
+    const double gidNumber = f.Number("gid", 0);
+    if (gidNumber < 0 || gidNumber > 0xFFFFFFFFu || gidNumber != static_cast<double>(static_cast<std::uint32_t>(gidNumber)))
+        f.Fail("gid", "expected a tile id");
+    const auto gid = static_cast<std::uint32_t>(gidNumber);
     if (gid != 0) {
         const std::uint32_t bare = gid & ~kGidFlags;
         const MapTileset* set = templateTileset ? templateTileset : map_.TilesetOf(bare);
