@@ -28,8 +28,6 @@ public:
     GameObject* BuildPrefab(engine::Engine& engine, const Prefab& prefab, Vec3 position, float rotation,
                             std::string& error) override;
 
-    AssetCatalog& catalog() { return catalog_; }
-
 private:
     AssetCatalog catalog_;
 };

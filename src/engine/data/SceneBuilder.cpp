@@ -90,7 +90,9 @@ public:
 
     std::string Message(const FieldRead& r, const std::string& err) const {
         const ObjectDesc& d = tree.desc(r.node);
-        return DataMessage(ObjectPlace(d.source, d.name, d.id), r.info->name + "." + *r.field, err);
+        // A field called `type` is written `type_` in data; name it as written.
+        const std::string field = *r.field == "type" ? "type_" : *r.field;
+        return DataMessage(ObjectPlace(d.source, d.name, d.id), r.info->name + "." + field, err);
     }
 
     DescTree tree;
