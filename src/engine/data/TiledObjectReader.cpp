@@ -68,11 +68,32 @@ json TiledObjectReader::Merged(const json& object, const DataPlace& place, const
         // The template's gid counts in the template's own tileset.
         JsonFields ts(t.Object("tileset"), FilePlace(path), "tileset.");
         const std::string source = AssetFiles::Resolve(path, ts.String("source"));
-        auto [entry, fresh] = templateTilesets_.try_emplace(path);
-        if (fresh) entry->second = MapTileset{ts.Int("firstgid", 1), &catalog_.LoadTileset(source)};
+        auto entry = templateTilesets_.find(path);
+        if (entry == templateTilesets_.end()) {
+            try {
+                entry = templateTilesets_.emplace(path, MapTileset{ts.Int("firstgid", 1), &catalog_.LoadTileset(source)}).first;
+            } catch (const DataError& e) {
+                Fail(place, "template", e.what());
+            }
+        }
         tileset = &entry->second;
     }
     return merged;
+}
+
+/// The object's gid with its flip bits (0 for no tile), checked against the tileset it counts in.
+std::uint32_t TiledObjectReader::Gid(JsonFields& f, const MapTileset* templateTileset) const {
+    const double number = f.Number("gid", 0);
+    if (number < 0 || number > 0xFFFFFFFFu || number != static_cast<double>(static_cast<std::uint32_t>(number)))
+        f.Fail("gid", "expected a tile id");
+    const auto gid = static_cast<std::uint32_t>(number);
+    const std::uint32_t bare = gid & ~kGidFlags;
+    if (gid == 0) return 0;
+    const MapTileset* set = templateTileset ? templateTileset : map_.TilesetOf(bare);
+    if (!set || bare < static_cast<std::uint32_t>(set->firstGid) ||
+        bare >= static_cast<std::uint32_t>(set->firstGid + set->set->tiles.tileCount))
+        f.Fail("gid", "gid " + std::to_string(bare) + " lies outside every tileset of the map");
+    return gid;
 }
 
 ObjectDesc TiledObjectReader::Read(const json& raw) {
@@ -82,48 +103,35 @@ ObjectDesc TiledObjectReader::Read(const json& raw) {
     const MapTileset* templateTileset = nullptr;
     const json object = Merged(raw, rawPlace, templateTileset);
     JsonFields f(object, ObjectPlace(map_.file, object.value("name", ""), id));
-
     for (const char* shape : {"ellipse", "polygon", "polyline", "text"})
         if (f.Find(shape)) f.Fail(shape, std::string(shape) + " objects are not used; use points, rectangles or tiles");
+    const std::uint32_t gid = Gid(f, templateTileset);
     const bool point = f.Bool("point", false);
     const double x = f.Number("x", 0), y = f.Number("y", 0), w = f.Number("width", 0), h = f.Number("height", 0);
     const double turn = f.Number("rotation", 0);
-    const double gidNumber = f.Number("gid", 0);
-    if (gidNumber < 0 || gidNumber > 0xFFFFFFFFu || gidNumber != static_cast<double>(static_cast<std::uint32_t>(gidNumber)))
-        f.Fail("gid", "expected a tile id");
-    const auto gid = static_cast<std::uint32_t>(gidNumber);
-    if (gid != 0) {
-        const std::uint32_t bare = gid & ~kGidFlags;
-        const MapTileset* set = templateTileset ? templateTileset : map_.TilesetOf(bare);
-        if (!set || bare < static_cast<std::uint32_t>(set->firstGid) ||
-            bare >= static_cast<std::uint32_t>(set->firstGid + set->set->tiles.tileCount))
-            f.Fail("gid", "gid " + std::to_string(bare) + " lies outside every tileset of the map");
-    }
 
-    // The centre of what Tiled shows, turned about the object's anchor like Tiled turns it.
+    // The centre of what Tiled shows, turned about the object's anchor as Tiled turns it.
     double ox = 0, oy = 0;
     if (gid != 0)
         ox = w / 2, oy = -h / 2;  // tile objects hang from their bottom-left corner
     else if (!point)
         ox = w / 2, oy = h / 2;   // rectangles from their top-left corner
     const double c = std::cos(turn * kDegToRad), s = std::sin(turn * kDegToRad);
-    const double cx = x + ox * c - oy * s, cy = y + ox * s + oy * c;
 
     ObjectDesc d;
-    const std::string type = TypeOf(object);
-    f.Find("type");
-    f.Find("class");
-    if (!type.empty()) {
+    if (const std::string type = TypeOf(object); !type.empty()) {
         try {
             d = *catalog_.LoadTemplate(type);
         } catch (const DataError& e) {
             f.Fail(object.value("type", "").empty() ? "class" : "type", e.what());
         }
+        if (const std::string name = f.String("name"); !name.empty()) d.name = name;
+    } else {
+        d.name = f.String("name");
     }
-    if (const std::string name = f.String("name"); !name.empty() || type.empty()) d.name = name;
     d.source = map_.file;
     d.id = id;
-    d.position = map_.ToWorld(cx, cy);
+    d.position = map_.ToWorld(x + ox * c - oy * s, y + ox * s + oy * c);
     d.rotation -= static_cast<float>(turn);  // Tiled turns clockwise on a y-down screen
     if (gid & kFlipHorizontal) d.scale.x = -d.scale.x;
     if (gid & kFlipVertical) d.scale.y = -d.scale.y;

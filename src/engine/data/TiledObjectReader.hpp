@@ -20,6 +20,7 @@
 namespace lumbre::data {
 
 class AssetCatalog;
+class JsonFields;
 
 class TiledObjectReader {
 public:
@@ -33,6 +34,7 @@ private:
     /// gid belongs to (the template's own when the gid comes from the template).
     nlohmann::json Merged(const nlohmann::json& object, const DataPlace& place, const MapTileset*& tileset);
     const nlohmann::json& LoadTiledTemplate(const std::string& path);
+    std::uint32_t Gid(JsonFields& f, const MapTileset* templateTileset) const;
     void ApplyProperties(ObjectDesc& d, const nlohmann::json& object, const DataPlace& place, bool rectangle);
 
     AssetCatalog& catalog_;
