@@ -263,5 +263,23 @@ TEST_F(TiledMapTest, AWalledInRoomGetsAChainAroundItsHoleWithTheSolidOnItsRight)
     EXPECT_DOUBLE_EQ(twice / 2, 1.0);
 }
 
+TEST_F(TiledMapTest, TheMergedGroundHoldsBodiesOnItAndInsideAWalledInRoom) {
+    Harness& h = LoadLevel(MapText(5, 4, TileLayerText(1, "Ground", 5, 4, "1,1,1,1,1, 1,0,0,0,1, 1,0,0,0,1, 1,1,1,1,1")));
+    // The room inside spans x 1..4, y 1..3; the ground's top is at y = 4.
+    auto box = [&](const char* name, Vec3 at) -> GameObject& {
+        GameObject& o = h.Create(name, at);
+        o.SetActive(false);
+        o.AddComponent<Body>();
+        o.AddComponent<BoxCollider>().size = {0.5f, 0.5f};
+        o.SetActive(true);
+        return o;
+    };
+    GameObject& inside = box("Dentro", {2.5f, 2.5f, 0});
+    GameObject& above = box("Encima", {2.5f, 5.5f, 0});
+    h.RunSeconds(2);
+    EXPECT_NEAR(inside.position().y, 1.25f, 0.05f);
+    EXPECT_NEAR(above.position().y, 4.25f, 0.05f);
+}
+
 }  // namespace
 }  // namespace lumbre::test
