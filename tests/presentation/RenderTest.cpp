@@ -199,6 +199,20 @@ TEST_F(RenderTest, LabelsDrawUtf8TextInTheirColourInsideTheirRectangle) {
     EXPECT_LT(word, sentence / 3);
 }
 
+TEST_F(RenderTest, APresenterThatDrawsEveryFrameShowsTheSame) {
+    SdlPresenterOptions options;
+    options.headless = true;
+    auto eager = CreateSdlPresenter(h.engine(), options);
+    ASSERT_NE(eager, nullptr);
+    presenter = static_cast<SdlPresenter*>(eager.get());
+    h.engine().setPresenter(std::move(eager));
+    auto& s = Sprite("Mitades", halves);
+    s.flipX = true;
+    Shot();
+    EXPECT_TRUE(Near(Pixel(kLeftX, kMidY), kBlue));
+    EXPECT_TRUE(Near(Pixel(kRightX, kMidY), kGreen));
+}
+
 TEST_F(RenderTest, AScreenshotIsTheLogicalFrame) {
     Sprite("Rojo", red);
     Shot();  // asserts the 1280×720 size

@@ -121,6 +121,9 @@ struct SdlPresenter::Impl {
     sdl::UiRenderer ui;
     sdl::DeviceInput input;
     engine::CameraDirector director;
+    engine::View view;        // the camera's view as of the last frame
+    bool drawOnDemand;
+    bool frameDrawn = false;  // the frame texture shows the last frame
 
     Impl(engine::Engine& engine, const SdlPresenterOptions& o)
         : video(o),
@@ -128,7 +131,22 @@ struct SdlPresenter::Impl {
           text(video.renderer, engine.log()),
           batch(video.renderer),
           world(batch, textures),
-          ui(batch, textures, text) {}
+          ui(batch, textures, text),
+          drawOnDemand(o.drawOnDemand) {}
+
+    void Draw(engine::Engine& engine) {
+        SDL_Renderer* r = video.renderer;
+        SDL_SetRenderTarget(r, video.frame);
+        const SDL_Color bg = sdl::ToSdl(view.background);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r);
+        world.Draw(engine, view);
+        ui.Draw(engine);
+        batch.Flush();
+        text.EndFrame();
+        SDL_SetRenderTarget(r, nullptr);
+        frameDrawn = true;
+    }
 };
 
 SdlPresenter::SdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options)
@@ -156,17 +174,11 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
 
 void SdlPresenter::Render(engine::Engine& engine) {
     Impl& m = *impl_;
+    m.view = m.director.Update(engine, engine.time().unscaledDeltaTime);
+    m.frameDrawn = false;
+    if (m.drawOnDemand) return;
+    m.Draw(engine);
     SDL_Renderer* r = m.video.renderer;
-    const engine::View view = m.director.Update(engine, engine.time().unscaledDeltaTime);
-    SDL_SetRenderTarget(r, m.video.frame);
-    const SDL_Color bg = sdl::ToSdl(view.background);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
-    m.world.Draw(engine, view);
-    m.ui.Draw(engine);
-    m.batch.Flush();
-    m.text.EndFrame();
-    SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderCopy(r, m.video.frame, nullptr, nullptr);
@@ -174,6 +186,7 @@ void SdlPresenter::Render(engine::Engine& engine) {
 }
 
 bool SdlPresenter::SaveScreenshot(engine::Engine& engine, const std::string& path) {
+    if (!impl_->frameDrawn) impl_->Draw(engine);
     SDL_Renderer* r = impl_->video.renderer;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot != nullptr;
@@ -198,6 +211,7 @@ std::string SdlPresenter::rendererName() const {
 std::unique_ptr<engine::Presenter> CreateSdlPresenter(engine::Engine& engine, bool headless) {
     SdlPresenterOptions options;
     options.headless = headless;
+    options.drawOnDemand = headless;
     return CreateSdlPresenter(engine, options);
 }
 

@@ -20,6 +20,9 @@ struct SdlPresenterOptions {
     bool headless = false;
     std::string videoDriver;   // "" = "dummy" when headless, SDL's choice otherwise
     std::string renderDriver;  // "" = "software" when headless, SDL's accelerated choice otherwise
+    /// Draws a frame only when a screenshot asks for it (it then shows the scene as it is at that
+    /// moment); headless runs then cost almost nothing between screenshots.
+    bool drawOnDemand = false;
 };
 
 class SdlPresenter final : public engine::Presenter {
@@ -43,7 +46,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// The presenter the app uses; null (with the reason in the engine's log) when there is no window.
+/// The presenter the app uses, drawing on demand when headless; null (with the reason in the
+/// engine's log) when there is no window.
 std::unique_ptr<engine::Presenter> CreateSdlPresenter(engine::Engine& engine, bool headless);
 std::unique_ptr<engine::Presenter> CreateSdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options);
 
