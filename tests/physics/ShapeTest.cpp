@@ -95,6 +95,24 @@ TEST(ShapeTest, OpenChainRunningRightToLeftIsSolidAbove) {
     EXPECT_NEAR(box.position().y, -0.5f, 0.03f);  // the solid side is on the right of the walk: above
 }
 
+// The outline of a room walled in on every side, as the level loader writes it: an open chain
+// that comes back to its start, walking round the room with the walls on its right.
+TEST(ShapeTest, HoleOutlineHoldsBodiesInside) {
+    Harness h;
+    Build(h, "Sala", {0, 0}, [](GameObject& o) {
+        o.AddComponent<EdgeChainCollider>().points = {{-3, 0}, {3, 0}, {3, 4}, {-3, 4}, {-3, 0}};
+    });
+    GameObject& falling = DynamicBox(h, "Cae", {0, 2});
+    GameObject& sideways = DynamicBox(h, "Lateral", {0, 1}, 0.0f);
+    sideways.GetComponent<Body>()->setVelocity({5, 0});
+    GameObject& rising = DynamicBox(h, "Sube", {-1.5f, 1}, 0.0f);
+    rising.GetComponent<Body>()->setVelocity({0, 5});
+    h.RunSeconds(1.5);
+    EXPECT_NEAR(falling.position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(sideways.position().x, 2.5f, 0.03f);
+    EXPECT_NEAR(rising.position().y, 3.5f, 0.03f);
+}
+
 struct BadShapeCase {
     const char* name;
     std::function<void(GameObject&)> addShape;

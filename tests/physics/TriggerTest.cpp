@@ -113,16 +113,47 @@ TEST(TriggerTest, RemovingTheVisitorReportsItsExitToTheArea) {
     EXPECT_EQ(Rec(zone).triggerStay, 1);
 }
 
-TEST(TriggerTest, AreaMovedByCodeOntoABodyAtRestIsEntered) {
+// Box2D stops looking at bodies at rest; what code changes around them must still be noticed.
+struct ChangeNearRest {
+    const char* name;
+    std::function<void(GameObject& zone, GameObject& box)> act;
+};
+
+class ChangeNearRestTest : public ::testing::TestWithParam<ChangeNearRest> {};
+
+TEST_P(ChangeNearRestTest, BodyAtRestEntersTheArea) {
     Harness h;
     TileGround(h);
     GameObject& box = DynamicBox(h, "Caja", {0, 0.5f});
     box.AddComponent<EventRecorder>();
     GameObject& zone = TriggerArea(h, "Zona", {10, 0.5f});
-    h.RunSeconds(2);  // long enough for Box2D to put a resting body to sleep
-    zone.setPosition({0, 0.5f});
+    h.RunSeconds(2);  // long enough for the box to fall asleep
+    GetParam().act(zone, box);
     Steps(h, 1);
     EXPECT_EQ(Rec(box).triggerEnter, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeNearRestTest,
+    ::testing::Values(
+        ChangeNearRest{"AreaMovedOntoIt", [](GameObject& z, GameObject&) { z.setPosition({0, 0.5f}); }},
+        ChangeNearRest{"AreaSwitchedOnOverIt",
+                       [](GameObject& z, GameObject&) {
+                           z.GetComponent<BoxCollider>()->setEnabled(false);
+                           z.setPosition({0, 0.5f});
+                           z.GetComponent<BoxCollider>()->setEnabled(true);
+                       }},
+        ChangeNearRest{"BodyTeleportedIntoIt", [](GameObject&, GameObject& b) { b.setPosition({10, 0.5f}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TriggerTest, SolidTurnedTriggerUnderABodyAtRestLetsItFall) {
+    Harness h;
+    GameObject& block = Build(h, "Bloque", {0, 0}, [](GameObject& o) { AddBox(o, {4, 1}); });
+    GameObject& box = DynamicBox(h, "Caja", {0, 1});
+    h.RunSeconds(2);
+    block.GetComponent<BoxCollider>()->setTrigger(true);
+    h.RunSeconds(1);
+    EXPECT_LT(box.position().y, -2.0f);
 }
 
 TEST(TriggerTest, ChildShapeEventsGoToTheChildWithTheOtherShape) {

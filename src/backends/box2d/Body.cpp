@@ -48,7 +48,10 @@ void Body::setType(BodyType t) {
 
 void Body::setGravityScale(float g) {
     gravityScale = g;
-    if (b2Body* b = impl_->slot.body) b->SetGravityScale(g);
+    if (b2Body* b = impl_->slot.body) {
+        b->SetGravityScale(g);
+        b->SetAwake(true);
+    }
 }
 
 float Body::angularVelocity() const {

@@ -60,7 +60,6 @@ Placement PlacementOf(const Collider& c, const BodySlot& slot) {
 }  // namespace
 
 Box2DWorld::Box2DWorld(engine::Engine& engine) : engine_(engine), world_({kGravity.x, kGravity.y}) {
-    world_.SetAllowSleeping(false);
     world_.SetDestructionListener(&jointListener_);
 }
 
@@ -81,6 +80,21 @@ Box2DWorld::~Box2DWorld() {
 
 void Box2DWorld::JointListener::SayGoodbye(b2Joint* joint) {
     if (auto* owner = reinterpret_cast<HingeJoint::Impl*>(joint->GetUserData().pointer)) owner->joint = nullptr;
+}
+
+bool Box2DWorld::Waker::ReportFixture(b2Fixture* fixture) {
+    fixture->GetBody()->SetAwake(true);  // ignored by static bodies
+    return true;
+}
+
+void Box2DWorld::WakeAround(b2Body& body) {
+    if (body.GetType() != b2_staticBody) {
+        body.SetAwake(true);
+        return;
+    }
+    if (!body.IsEnabled()) return;  // no broad-phase proxies to look around
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_.QueryAABB(&waker_, f->GetAABB(i));
 }
 
 Box2DWorld* Box2DWorld::Of(const Component& c) { return dynamic_cast<Box2DWorld*>(engine::EngineOf(c).physics()); }
@@ -157,6 +171,7 @@ void Box2DWorld::SyncFromObject(BodySlot& slot) {
     slot.objectRotation = r;
     slot.bodyPosition = {slot.body->GetPosition().x, slot.body->GetPosition().y};
     slot.bodyAngle = slot.body->GetAngle();
+    WakeAround(*slot.body);
 }
 
 // --- bodies ------------------------------------------------------------------------------------
@@ -288,6 +303,7 @@ void Box2DWorld::SetTrigger(Collider& collider, bool trigger) {
     if (!st.slot) return;
     auto exits = contacts_.Take(collider);
     for (b2Fixture* f : st.fixtures) f->SetSensor(trigger);
+    WakeAround(*st.slot->body);
     contacts_.Deliver(exits);
 }
 
@@ -306,6 +322,7 @@ void Box2DWorld::BuildFixtures(Collider& collider, const Placement& placement) {
     });
     if (!error.empty())
         engine_.log().Write("La forma de colisión de '" + collider.gameObject().name() + "' no es válida: " + error);
+    WakeAround(*st.slot->body);
 }
 
 void Box2DWorld::DestroyFixtures(Collider& collider) {

@@ -5,7 +5,8 @@
 //
 // Bodies follow their objects: a kinematic platform moved by code, a teleport, a respawn, and a
 // dynamic rider whose parent moved (it keeps its velocity) all reach Box2D before the step.
-// Sleeping is off: a body at rest must still notice a trigger that appears under it.
+// Bodies at rest sleep, which Box2D stops looking at; so whatever code changes (a body moved, a
+// shape made or turned into a trigger) wakes the bodies it touches, and no event is missed.
 
 #include <box2d/box2d.h>
 
@@ -67,9 +68,16 @@ private:
         void SayGoodbye(b2Fixture*) override {}  // fixtures always leave before their body
     };
 
+    class Waker final : public b2QueryCallback {
+    public:
+        bool ReportFixture(b2Fixture* fixture) override;
+    };
+
     void Track(BodySlot& slot, const b2BodyDef& def);
     void Untrack(BodySlot& slot);
     void SyncFromObject(BodySlot& slot);
+    /// After code changed `body` or its shapes: it wakes, and a static one wakes what it overlaps.
+    void WakeAround(b2Body& body);
     BodySlot& SlotFor(Collider& collider);
     bool AttachedWhereItBelongs(Collider& collider);
     void BuildFixtures(Collider& collider, const Placement& placement);
@@ -82,6 +90,7 @@ private:
 
     engine::Engine& engine_;
     JointListener jointListener_;
+    Waker waker_;
     b2World world_;
     ContactTracker contacts_;
     std::vector<BodySlot*> slots_;     // in creation order

@@ -40,6 +40,8 @@ void HingeJoint::Start() {
                              : b2Vec2{connectedAnchor.x, connectedAnchor.y};
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(impl_.get());
     impl_->joint = physics->box2d().CreateJoint(&def);
+    def.bodyA->SetAwake(true);
+    def.bodyB->SetAwake(true);
 }
 
 void HingeJoint::OnDestroy() { Release(*this, *impl_); }

@@ -1,3 +1,4 @@
+#include "backends/box2d/SandboxShuttle.hpp"
 #include "engine/Registration.hpp"
 #include "platform/Body.hpp"
 #include "platform/Collider.hpp"
@@ -15,6 +16,8 @@ void register_physics_components(Registry& registry) {
     registry.Add<CapsuleCollider>("CapsuleCollider");
     registry.Add<PolygonCollider>("PolygonCollider");
     registry.Add<EdgeChainCollider>("EdgeChainCollider");
+    // The physics sandbox scene
+    registry.Add<SandboxShuttle>("SandboxShuttle");
 }
 
 }  // namespace lumbre

@@ -124,10 +124,13 @@ std::string BuildChain(const EdgeChainCollider& c, const Placement& at, const Sh
     if (c.loop) {
         shape.CreateLoop(v.data(), static_cast<int32>(v.size()));
     } else {
-        // Ghost vertices continue the end edges straight on, so bodies slide off the ends smoothly.
-        const b2Vec2 prev = v[0] + (v[0] - v[1]);
-        const b2Vec2 next = v.back() + (v.back() - v[v.size() - 2]);
-        shape.CreateChain(v.data(), static_cast<int32>(v.size()), prev, next);
+        // Ghost vertices: a chain that comes back to its start (a hole's outline) joins its ends
+        // as a corner; other ends continue straight on, so bodies slide off them smoothly.
+        const std::size_t n = v.size();
+        const bool closed = n >= 4 && Close(pts.front(), pts.back());
+        const b2Vec2 prev = closed ? v[n - 2] : v[0] + (v[0] - v[1]);
+        const b2Vec2 next = closed ? v[1] : v[n - 1] + (v[n - 1] - v[n - 2]);
+        shape.CreateChain(v.data(), static_cast<int32>(n), prev, next);
     }
     emit(shape);
     return {};

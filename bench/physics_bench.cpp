@@ -1,0 +1,101 @@
+// The cost of one physics step: 300 dynamic bodies falling into piles on tile ground, among 50
+// trigger areas that count their visitors, stepped 1,000 times. The time per iteration is the
+// time per step (write-back, Box2D, read-back and event delivery).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backends/headless/CapturedLog.hpp"
+#include "backends/headless/FakeClock.hpp"
+#include "backends/headless/MemorySettings.hpp"
+#include "backends/headless/RecordingApp.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Registration.hpp"
+#include "engine/SeededRandom.hpp"
+#include "platform/Body.hpp"
+#include "platform/Collider.hpp"
+
+namespace lumbre {
+namespace {
+
+constexpr int kBodies = 300;
+constexpr int kTriggers = 50;
+constexpr int kSteps = 1000;
+constexpr int kColumns = 60;  // bodies fall in piles of kBodies / kColumns
+constexpr float kStepSeconds = 0.02f;
+
+class VisitCounter final : public Component {
+public:
+    int visits = 0;
+    void OnTriggerEnter(Collider&) override { ++visits; }
+    void OnTriggerStay(Collider&) override { ++visits; }
+};
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+    engine::Services services;
+    services.log = std::make_unique<headless::CapturedLog>();
+    services.clock = std::make_unique<headless::FakeClock>();
+    services.settings = std::make_unique<headless::MemorySettings>();
+    services.app = std::make_unique<headless::RecordingApp>(std::filesystem::temp_directory_path());
+    services.random = std::make_unique<engine::SeededRandom>(1);
+    engine::EngineOptions options;
+    options.headless = true;
+    auto e = std::make_unique<engine::Engine>(std::move(services), options);
+    register_physics_components(e->mutableRegistry());
+    e->setPhysics(engine::CreatePhysicsWorld(*e));
+    return e;
+}
+
+template <class F>
+void Make(engine::Engine& e, std::string name, Vec3 at, F&& configure) {
+    GameObject& o = e.CreateObject(std::move(name));
+    o.setPosition(at);
+    o.SetActive(false);
+    configure(o);
+    o.SetActive(true);
+}
+
+void BuildScene(engine::Engine& e) {
+    const float halfWidth = kColumns * 0.75f + 2;
+    Make(e, "Suelo", {0, 0}, [&](GameObject& o) {
+        auto& ground = o.AddComponent<EdgeChainCollider>();
+        ground.points = {{-halfWidth, 10}, {-halfWidth, 0}};
+        for (float x = -halfWidth + 1; x < halfWidth; x += 1) ground.points.push_back({x, 0});
+        ground.points.push_back({halfWidth, 0});
+        ground.points.push_back({halfWidth, 10});
+    });
+    for (int i = 0; i < kBodies; ++i) {
+        const int column = i % kColumns, row = i / kColumns;
+        const Vec3 at{(column - kColumns / 2) * 1.5f, 1.0f + row * 1.2f};
+        Make(e, "Cuerpo" + std::to_string(i), at, [&](GameObject& o) {
+            o.AddComponent<Body>();
+            if (i % 2) o.AddComponent<CircleCollider>().radius = 0.4f;
+            else o.AddComponent<BoxCollider>().size = {0.8f, 0.8f};
+        });
+    }
+    for (int i = 0; i < kTriggers; ++i) {
+        Make(e, "Zona" + std::to_string(i), {(i - kTriggers / 2) * 1.8f, 1.5f}, [](GameObject& o) {
+            auto& area = o.AddComponent<BoxCollider>();
+            area.size = {1.0f, 3.0f};
+            area.isTrigger = true;
+            o.AddComponent<VisitCounter>();
+        });
+    }
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    auto e = MakeEngine();
+    BuildScene(*e);
+    engine::PhysicsWorld& physics = *e->physics();
+    for (auto _ : state) physics.Step(kStepSeconds);
+    int visits = 0;
+    for (VisitCounter* c : e->ActiveComponents<VisitCounter>()) visits += c->visits;
+    state.counters["triggerEvents"] = visits;
+}
+BENCHMARK(BM_PhysicsStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lumbre
