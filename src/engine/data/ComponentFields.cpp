@@ -81,7 +81,7 @@ std::string SetField(const ClassInfo& info, Component& component, const std::str
 Value GidsValue(const std::vector<std::uint32_t>& gids) {
     ValueList out;
     out.reserve(gids.size());
-    for (std::uint32_t g : gids) out.push_back(Value{std::int64_t{g}});
+    for (std::uint32_t g : gids) out.emplace_back().v = std::int64_t{g};
     return Value{std::move(out)};
 }
 
