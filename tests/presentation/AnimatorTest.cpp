@@ -140,6 +140,12 @@ TEST_F(AnimatorTest, ALongStallStillCallsEveryEventOfTheSkippedFramesOnce) {
     EXPECT_EQ(probe->pasos, std::vector<int>{7});
 }
 
+TEST_F(AnimatorTest, TheAnimatorOwnsTheSpriteOfItsObjectEveryFrame) {
+    sprite->sprite = test::NamedFrame("otro");
+    h.RunFrames(1, 0.01);  // no new frame is due, the shown one goes back on
+    EXPECT_EQ(shown(), "idle_1");
+}
+
 TEST_F(AnimatorTest, UnknownParametersAreIgnored) {
     animator->SetFloat("Nada", 3);
     animator->SetBool("Nada", true);

@@ -83,15 +83,23 @@ void CallEvents(Animator& animator, const AnimState& state, int frame) {
     }
 }
 
-// Shows frame `k` (counted from the state's entry) of the current state: its events, its sprite.
-void Show(Animator& animator, Animator::Impl& impl, long k) {
-    const AnimState& s = *impl.current();
+int FrameIndex(const AnimState& s, long k) {
     const long count = static_cast<long>(s.frames.size());
-    const int frame = static_cast<int>(s.loop ? k % count : std::min(k, count - 1));
+    return static_cast<int>(s.loop ? k % count : std::min(k, count - 1));
+}
+
+// Frame `k` (counted from the state's entry) of the current state comes up: its events run.
+void Show(Animator& animator, Animator::Impl& impl, long k) {
     impl.shown = k;
-    if (auto* renderer = animator.GetComponent<SpriteRenderer>(); renderer && s.frames[frame])
-        renderer->sprite = s.frames[frame];
-    CallEvents(animator, s, frame);
+    CallEvents(animator, *impl.current(), FrameIndex(*impl.current(), k));
+}
+
+// The frame shown goes onto the object's sprite renderer, over whatever else set it.
+void ShowSprite(Animator& animator, const Animator::Impl& impl) {
+    const AnimState* s = impl.current();
+    if (!s || impl.shown < 0) return;
+    const SpriteRef& frame = s->frames[FrameIndex(*s, impl.shown)];
+    if (auto* renderer = animator.GetComponent<SpriteRenderer>(); renderer && frame) renderer->sprite = frame;
 }
 
 void Enter(Animator& animator, Animator::Impl& impl, int state) {
@@ -99,6 +107,7 @@ void Enter(Animator& animator, Animator::Impl& impl, int state) {
     impl.time = 0;
     impl.shown = -1;
     if (!impl.current()->frames.empty()) Show(animator, impl, 0);
+    ShowSprite(animator, impl);
 }
 
 // Starts over when the controller changed (or on first use): defaults, initial state.
@@ -140,9 +149,10 @@ void Animator::Update() {
     if (const AnimTransition* fired = impl_->FiringTransition()) {
         impl_->Consume(*fired);
         Enter(*this, *impl_, fired->to);
-        return;
+    } else {
+        Advance(*this, *impl_, dt);
     }
-    Advance(*this, *impl_, dt);
+    ShowSprite(*this, *impl_);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "engine/SeededRandom.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
@@ -14,6 +16,9 @@ struct ParticleEmitter::Impl {
     bool playing = false;
     float elapsed = 0;  // seconds since it started playing
     float carry = 0;    // the part of a particle that continuous emission owes
+    // Each emitter draws from its own generator, seeded by its object, so effects never shift
+    // the random numbers the game itself draws (a replay stays the same with or without sparks).
+    std::optional<engine::SeededRandom> random;
 };
 
 namespace {
@@ -48,7 +53,8 @@ void ParticleEmitter::Stop(bool withChildren) {
 }
 
 void ParticleEmitter::Emit(int count) {
-    Random& random = world().random();
+    if (!impl_->random) impl_->random.emplace(gameObject().id());
+    Random& random = *impl_->random;
     const Vec2 origin = gameObject().position().xy();
     for (int i = 0; i < count && static_cast<int>(impl_->particles.size()) < maxParticles; ++i) {
         const float angle = (direction + random.Range(-spread / 2, spread / 2)) * kDegrees;
