@@ -8,7 +8,6 @@
 #include "core/NumerosPlayerObjetos.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PersonajesManager.hpp"
-#include "core/PlataformaDePrueba.hpp"
 #include "core/PlayerController.hpp"
 #include "platform/Registry.hpp"
 
@@ -31,9 +30,6 @@ void register_core_components(Registry& registry) {
     registry.Add<Collectables>("Collectables");
     registry.Add<CheckPoint>("CheckPoint");
     registry.Add<DamageChuzos>("DamageChuzos");
-
-    // Stand-ins of the heroine's sandbox level, until the level's own platforms exist
-    registry.Add<PlataformaDePrueba>("PlataformaDePrueba");
 }
 
 }  // namespace lumbre

@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/box2d/SandboxShuttle.hpp"
+
 #include "core/NivelDePrueba.hpp"
-#include "core/PlataformaDePrueba.hpp"
 #include "persistence/DataSave.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Body.hpp"
@@ -324,20 +325,20 @@ TEST_F(Heroina, VanishesAfterOneAndAHalfRealSecondsEvenWhilePaused) {
 TEST_F(Heroina, RidesAPlatformWhileTouchingItAndIsLetGoWhenSheLeaves) {
     nivel.emplace(h, OpcionesNivel{.inicio = {0, 3.1f}});
     GameObject& plataforma = *h.engine().Instantiate(nivel->Plantilla("prefabs/plataforma_prueba.json"), {0, 2.75f});
-    auto& mover = *plataforma.GetComponent<PlataformaDePrueba>();
-    mover.velocidad = 0;
+    auto& mover = *plataforma.GetComponent<SandboxShuttle>();
+    mover.speed = 0;
     player = &nivel->CrearJugador();
     ASSERT_TRUE(nivel->CorrerHasta([&] { return Yo().parent() == &plataforma; }, 2.0));
     EXPECT_TRUE(player->grounded);
 
-    mover.velocidad = 1.5f;
+    mover.speed = 1.5f;
     h.RunSeconds(0.1);
     const float antes = nivel->Posicion().x;
     h.RunSeconds(1.0);
     EXPECT_NEAR(nivel->Posicion().x - antes, 1.5f, 0.1f);
     EXPECT_EQ(Yo().parent(), &plataforma);
 
-    mover.velocidad = 0;
+    mover.speed = 0;
     nivel->Saltar();
     ASSERT_TRUE(nivel->CorrerHasta([&] { return Yo().parent() == nullptr; }, 1.0));
     EXPECT_FALSE(player->grounded);
