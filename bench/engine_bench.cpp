@@ -9,14 +9,6 @@ namespace {
 using lumbre::test::Harness;
 using lumbre::test::HarnessOptions;
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.physics = false;
-    o.registerAll = false;
-    o.assets.clear();
-    return o;
-}
-
 class Sleeper final : public lumbre::Component {
 public:
     lumbre::Routine Sleep(float seconds) {
@@ -28,7 +20,7 @@ public:
 };
 
 void BM_FrameWithWaitingRoutines(benchmark::State& state) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& s = h.Create("s").AddComponent<Sleeper>();
     for (int i = 0; i < 10'000; ++i) s.StartRoutine("Sleep", s.Sleep(1e6f));
     for (auto _ : state) h.engine().Frame(16'667);
@@ -36,7 +28,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameWithWaitingRoutines)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameResumingRoutines(benchmark::State& state) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& s = h.Create("s").AddComponent<Sleeper>();
     for (int i = 0; i < 1'000; ++i) s.StartRoutine("EveryFrame", s.EveryFrame());
     for (auto _ : state) h.engine().Frame(16'667);
@@ -44,7 +36,7 @@ void BM_FrameResumingRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameResumingRoutines)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameCreatingAndRemovingObjects(benchmark::State& state) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     for (auto _ : state) {
         for (int i = 0; i < 1'000; ++i) h.engine().Destroy(h.Create("tmp"));
         h.engine().Frame(16'667);

@@ -8,14 +8,6 @@
 namespace lumbre::test {
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.physics = false;
-    o.registerAll = false;
-    o.assets.clear();
-    return o;
-}
-
 /// A scene source that builds named scenes from code.
 class CodeScenes final : public engine::SceneSource {
 public:
@@ -37,7 +29,7 @@ public:
 
 TEST(Lifecycle, SceneWakesAllThenStartsAllBeforeTheFirstUpdateInExecutionOrder) {
     CallLog log;  // outlives the harness, whose objects write into it when removed
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     h.engine().mutableRegistry().Add<Probe>("Probe");
     auto scenes = std::make_unique<CodeScenes>();
     scenes->build = [&](engine::Engine& e, std::string_view, std::vector<GameObject*>& roots) {
@@ -59,7 +51,7 @@ TEST(Lifecycle, SceneWakesAllThenStartsAllBeforeTheFirstUpdateInExecutionOrder) 
 
 TEST(Lifecycle, InactiveObjectWakesAndStartsWhenFirstActivated) {
     CallLog log;
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     GameObject& o = h.engine().NewObject("late", nullptr);
     o.SetActive(false);
     auto& p = o.AddComponent<Probe>();
@@ -77,7 +69,7 @@ TEST(Lifecycle, InactiveObjectWakesAndStartsWhenFirstActivated) {
 }
 
 TEST(Lifecycle, RemovalAfterADelayKeepsTheFirstRequestAndEmptiesReferences) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     GameObject& o = h.Create("box");
     GameObject& child = h.Create("child", {}, &o);
     Ref<GameObject> ref(&o), childRef(&child);
@@ -92,7 +84,7 @@ TEST(Lifecycle, RemovalAfterADelayKeepsTheFirstRequestAndEmptiesReferences) {
 
 TEST(Lifecycle, ImmediateRemovalHappensAtTheEndOfTheFrame) {
     CallLog log;
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     GameObject& o = h.Create("x");
     auto& p = o.AddComponent<Probe>();
     p.out = &log;
@@ -106,7 +98,7 @@ TEST(Lifecycle, ImmediateRemovalHappensAtTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, PersistentObjectsSurviveSceneLoadsAndOthersGo) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto scenes = std::make_unique<CodeScenes>();
     scenes->build = [](engine::Engine& e, std::string_view name, std::vector<GameObject*>& roots) {
         roots.push_back(&e.NewObject(std::string("obj-") + std::string(name), nullptr));
@@ -129,7 +121,7 @@ TEST(Lifecycle, PersistentObjectsSurviveSceneLoadsAndOthersGo) {
 }
 
 TEST(Lifecycle, AFailedSceneLoadKeepsTheCurrentScene) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto scenes = std::make_unique<CodeScenes>();
     scenes->build = [](engine::Engine& e, std::string_view, std::vector<GameObject*>& roots) {
         roots.push_back(&e.NewObject("here", nullptr));
@@ -144,7 +136,7 @@ TEST(Lifecycle, AFailedSceneLoadKeepsTheCurrentScene) {
 }
 
 TEST(Lifecycle, MessagesReachEveryComponentWithTheOperation) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     h.engine().mutableRegistry().Add<Probe>("Probe");
     GameObject& o = h.Create("target");
     auto& a = o.AddComponent<Probe>();

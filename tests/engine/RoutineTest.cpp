@@ -7,14 +7,6 @@
 namespace lumbre::test {
 namespace {
 
-HarnessOptions Bare() {
-    HarnessOptions o;
-    o.physics = false;
-    o.registerAll = false;
-    o.assets.clear();
-    return o;
-}
-
 class Waiter final : public Component {
 public:
     std::vector<std::string> marks;
@@ -46,7 +38,7 @@ public:
 };
 
 TEST(Routines, FirstStepRunsAtOnceAndATwoSecondWaitEndsOnFrame120) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& w = h.Create("w").AddComponent<Waiter>();
     w.StartRoutine("TwoSeconds", w.TwoSeconds());
     ASSERT_EQ(w.marks, std::vector<std::string>{"begin"});
@@ -58,7 +50,7 @@ TEST(Routines, FirstStepRunsAtOnceAndATwoSecondWaitEndsOnFrame120) {
 }
 
 TEST(Routines, StopByNameEndsEveryRunOfThatNameOnly) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& w = h.Create("w").AddComponent<Waiter>();
     for (int i = 0; i < 3; ++i) w.StartRoutine("TwoSeconds", w.TwoSeconds());
     w.StartRoutine("Frames", w.Frames(3));
@@ -70,7 +62,7 @@ TEST(Routines, StopByNameEndsEveryRunOfThatNameOnly) {
 }
 
 TEST(Routines, OverlappingRunsAllFinish) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& w = h.Create("w").AddComponent<Waiter>();
     for (int i = 0; i < 5; ++i) {
         w.StartRoutine("TwoSeconds", w.TwoSeconds());
@@ -82,7 +74,7 @@ TEST(Routines, OverlappingRunsAllFinish) {
 }
 
 TEST(Routines, PauseStopsGameTimeWaitsButNotRealTimeWaits) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     h.engine().mutableRegistry().Add<Waiter>("Waiter");  // delayed calls find Ping by name
     auto& w = h.Create("w").AddComponent<Waiter>();
     w.StartRoutine("TwoSeconds", w.TwoSeconds());
@@ -100,7 +92,7 @@ TEST(Routines, PauseStopsGameTimeWaitsButNotRealTimeWaits) {
 }
 
 TEST(Routines, ARoutineMayStopItselfInItsFirstStep) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& w = h.Create("w").AddComponent<Waiter>();
     w.StartRoutine("StopsItself", w.StopsItself());
     h.RunFrames(3);
@@ -109,7 +101,7 @@ TEST(Routines, ARoutineMayStopItselfInItsFirstStep) {
 }
 
 TEST(Routines, RunsEndWithTheirObject) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     GameObject& o = h.Create("w");
     auto& w = o.AddComponent<Waiter>();
     w.StartRoutine("TwoSeconds", w.TwoSeconds());
@@ -120,7 +112,7 @@ TEST(Routines, RunsEndWithTheirObject) {
 }
 
 TEST(Routines, NextFrameWaitsForTheFollowingFrame) {
-    Harness h(Bare());
+    Harness h(HarnessOptions::Bare());
     auto& w = h.Create("w").AddComponent<Waiter>();
     w.StartRoutine("Frames", w.Frames(2));
     h.RunFrames(1);

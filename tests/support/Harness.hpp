@@ -20,6 +20,15 @@ struct HarnessOptions {
     /// Scenes and templates come from this assets folder (empty = no scene source).
     std::filesystem::path assets = LUMBRE_SOURCE_ASSETS;
     std::uint64_t seed = 1;
+
+    /// The engine alone: no physics, no registered classes, no scene files.
+    static HarnessOptions Bare() {
+        HarnessOptions o;
+        o.physics = false;
+        o.registerAll = false;
+        o.assets.clear();
+        return o;
+    }
 };
 
 class Harness {
