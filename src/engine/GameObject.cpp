@@ -47,6 +47,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
+    // An object on its way out stays where it is: its removal owns the whole tree.
+    if (removed_ || (parent && parent->removed_)) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     const Vec3 worldPos = position();

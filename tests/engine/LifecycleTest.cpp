@@ -152,3 +152,27 @@ TEST(Lifecycle, MessagesReachEveryComponentWithTheOperation) {
 
 }  // namespace
 }  // namespace lumbre::test
+
+namespace lumbre::test {
+namespace {
+
+/// Leaves its parent when switched off, as the ground sensor does when a platform goes away.
+class LeavesParentOnDisable final : public Component {
+public:
+    void OnDisable() override { gameObject().SetParent(nullptr); }
+};
+
+TEST(Lifecycle, AChildThatLeavesItsParentWhileTheParentIsRemovedGoesWithIt) {
+    Harness h(HarnessOptions::Bare());
+    GameObject& platform = h.Create("platform");
+    GameObject& rider = h.Create("rider", {}, &platform);
+    rider.AddComponent<LeavesParentOnDisable>();
+    Ref<GameObject> riderRef(&rider);
+    h.engine().Destroy(platform);
+    h.RunFrames(2);
+    EXPECT_FALSE(riderRef);
+    EXPECT_EQ(h.engine().Roots().size(), 0u);
+}
+
+}  // namespace
+}  // namespace lumbre::test
