@@ -1,6 +1,7 @@
-// What drawing a busy frame costs the main thread: 2,000 sprites (some rotated, flipped, tinted,
-// on several sorting orders) and 200 particles, with SDL's software renderer (dummy video
-// driver) and with its OpenGL renderer (offscreen video driver, GL through EGL).
+// What drawing a frame costs the main thread, with SDL's software renderer (dummy video driver)
+// and with its OpenGL renderer (offscreen video driver, GL through EGL): a busy frame of 2,000
+// sprites (some rotated, flipped, tinted, on several sorting orders) and 200 particles, and the
+// shipped visual sandbox scene (full-screen backgrounds, text, a button, a burst).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Registration.hpp"
 #include "engine/SeededRandom.hpp"
+#include "support/Harness.hpp"
 #include "platform/Camera.hpp"
 #include "platform/ParticleEmitter.hpp"
 #include "platform/SpriteRenderer.hpp"
@@ -93,31 +95,50 @@ void BuildScene(engine::Engine& e, const std::filesystem::path& sheet) {
     p.Emit(kParticles);
 }
 
-void Render(benchmark::State& state, const char* videoDriver, const char* renderDriver) {
-    const auto dir = std::filesystem::temp_directory_path() / ("lumbre-render-bench-" + std::to_string(::getpid()));
-    auto engine = MakeEngine(dir);
-    BuildScene(*engine, MakeSheet(dir));
+std::unique_ptr<engine::Presenter> Presenter(benchmark::State& state, engine::Engine& engine, const char* videoDriver,
+                                             const char* renderDriver) {
     SdlPresenterOptions options;
     options.headless = true;
     options.videoDriver = videoDriver;
     options.renderDriver = renderDriver;
-    auto presenter = CreateSdlPresenter(*engine, options);
-    if (!presenter) {
-        state.SkipWithError("no renderer of this kind here");
-        return;
-    }
-    presenter->Render(*engine);  // textures load on the first frame
-    for (auto _ : state) presenter->Render(*engine);
-    state.SetLabel(static_cast<SdlPresenter&>(*presenter).rendererName());
-    presenter.reset();
+    auto presenter = CreateSdlPresenter(engine, options);
+    if (!presenter) state.SkipWithError("no renderer of this kind here");
+    return presenter;
+}
+
+void Measure(benchmark::State& state, engine::Engine& engine, engine::Presenter& presenter) {
+    presenter.Render(engine);  // textures and texts load on the first frame
+    for (auto _ : state) presenter.Render(engine);
+    state.SetLabel(static_cast<SdlPresenter&>(presenter).rendererName());
+}
+
+void BusyFrame(benchmark::State& state, const char* videoDriver, const char* renderDriver) {
+    const auto dir = std::filesystem::temp_directory_path() / ("lumbre-render-bench-" + std::to_string(::getpid()));
+    auto engine = MakeEngine(dir);
+    BuildScene(*engine, MakeSheet(dir));
+    if (auto presenter = Presenter(state, *engine, videoDriver, renderDriver)) Measure(state, *engine, *presenter);
     engine.reset();
     std::filesystem::remove_all(dir);
 }
 
-void BM_RenderSoftware(benchmark::State& state) { Render(state, "dummy", "software"); }
-void BM_RenderOpenGL(benchmark::State& state) { Render(state, "offscreen", "opengl"); }
-BENCHMARK(BM_RenderSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderOpenGL)->Unit(benchmark::kMillisecond);
+void SandboxFrame(benchmark::State& state, const char* videoDriver, const char* renderDriver) {
+    test::Harness h;
+    if (!h.LoadScene("SandboxVisual")) {
+        state.SkipWithError("the sandbox scene does not load");
+        return;
+    }
+    h.RunFrames(30);  // the burst is out
+    if (auto presenter = Presenter(state, h.engine(), videoDriver, renderDriver)) Measure(state, h.engine(), *presenter);
+}
+
+void BM_BusyFrameSoftware(benchmark::State& state) { BusyFrame(state, "dummy", "software"); }
+void BM_BusyFrameOpenGL(benchmark::State& state) { BusyFrame(state, "offscreen", "opengl"); }
+void BM_SandboxFrameSoftware(benchmark::State& state) { SandboxFrame(state, "dummy", "software"); }
+void BM_SandboxFrameOpenGL(benchmark::State& state) { SandboxFrame(state, "offscreen", "opengl"); }
+BENCHMARK(BM_BusyFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrameOpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SandboxFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SandboxFrameOpenGL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumbre
