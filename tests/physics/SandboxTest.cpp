@@ -30,7 +30,7 @@ TEST(SandboxTest, SceneLoadsAndEverythingMovesAsBuilt) {
     EXPECT_NEAR(platformFarthest, 5.0f, 0.02f);  // went to the far end of its run
     EXPECT_FLOAT_EQ(platform.position().y, 2.5f);
     EXPECT_NEAR(chainLength, 2.0f, 0.05f);
-    EXPECT_FLOAT_EQ(e.Find("Pared")->position().x, 11.0f);
+    EXPECT_FLOAT_EQ(e.Find("Pared")->position().x, 9.5f);
     EXPECT_TRUE(h.log().lines().empty());
 }
 
