@@ -241,7 +241,8 @@ TEST_P(LoopbackStreamTest, StreamedOggPlaysToItsEndOrLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, LoopbackStreamTest,
-                         ::testing::Values(StreamCase{true, true}, StreamCase{false, false}));
+                         ::testing::Values(StreamCase{true, true}, StreamCase{false, false}),
+                         [](const auto& info) { return std::string(info.param.loop ? "Looping" : "PlayedOnce"); });
 
 }  // namespace
 }  // namespace lumbre

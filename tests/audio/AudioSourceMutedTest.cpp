@@ -10,6 +10,7 @@
 #include "backends/openal/MutedDevice.hpp"
 #include "platform/AudioSource.hpp"
 #include "support/Harness.hpp"
+#include "support/ParamNames.hpp"
 
 namespace lumbre {
 namespace {
@@ -61,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Clips, MutedDurationTest,
                          ::testing::Values(DurationCase{1.0, 1.0f, false, 0.9, 1.1},
                                            DurationCase{1.0, 0.5f, false, 1.9, 2.1},
                                            DurationCase{1.0, 2.0f, false, 0.4, 0.6},
-                                           DurationCase{0.5, 1.0f, true, 10.0, 0}));
+                                           DurationCase{0.5, 1.0f, true, 10.0, 0}),
+                         [](const auto& info) {
+                             const DurationCase& c = info.param;
+                             return "Clip" + test::NumberName(c.clipSeconds) + "sAtPitch" + test::NumberName(c.pitch) +
+                                    (c.loop ? "Looping" : "");
+                         });
 
 TEST_F(MutedAudioTest, PitchChangedMidwayCountsTheTimeAtEachPitch) {
     AudioSource& source = Source();

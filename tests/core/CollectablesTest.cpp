@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/Collectables.hpp"
 #include "core/TinyLevel.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "support/ParamNames.hpp"
 
 namespace lumbre::test {
 namespace {
@@ -33,6 +36,13 @@ struct Ganancia {
     int vidas, monedas, monedasDeMision, corazones;
     double efectoSegundos;
 };
+
+std::string_view NombreDelTipo(TipoDeItem tipo) { return EnumNames<TipoDeItem>::names[static_cast<std::size_t>(tipo)]; }
+
+void PrintTo(const Ganancia& g, std::ostream* os) {
+    *os << NombreDelTipo(g.tipo) << ": lives +" << g.vidas << ", coins +" << g.monedas << ", mission coins +"
+        << g.monedasDeMision << ", hearts +" << g.corazones << ", effect " << g.efectoSegundos << " s";
+}
 
 class CollectablesGanancia : public ::testing::TestWithParam<Ganancia> {};
 
@@ -75,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CollectablesGanancia,
                          ::testing::Values(Ganancia{TipoDeItem::vida, 1, 0, 0, 0, 0.5},
                                            Ganancia{TipoDeItem::posionDeVida, 0, 0, 0, 0, 2.0},
                                            Ganancia{TipoDeItem::corazon, 0, 0, 0, 1, 0.6},
-                                           Ganancia{TipoDeItem::dineroDelJuego, 0, 10, 10, 0, 0.5}));
+                                           Ganancia{TipoDeItem::dineroDelJuego, 0, 10, 10, 0, 0.5}),
+                         [](const auto& info) { return CamelName(NombreDelTipo(info.param.tipo)); });
 
 TEST(Collectables, FiveHeartsOfALevelMakeFive) {
     Harness h;
@@ -104,8 +115,13 @@ TEST(Collectables, OtherObjectsDoNotPickUp) {
 }
 
 struct Pocion {
+    const char* name;
     float saludAntes, valor, saludDespues;
 };
+
+void PrintTo(const Pocion& p, std::ostream* os) {
+    *os << p.name << ": health " << p.saludAntes << " plus " << p.valor << " makes " << p.saludDespues;
+}
 
 class CollectablesPocion : public ::testing::TestWithParam<Pocion> {};
 
@@ -122,8 +138,10 @@ TEST_P(CollectablesPocion, GivesHealthUpToFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Health, CollectablesPocion,
-                         ::testing::Values(Pocion{1.0f, 0.5f, 1.0f}, Pocion{0.25f, 0.5f, 0.75f},
-                                           Pocion{0.75f, 0.5f, 1.0f}));
+                         ::testing::Values(Pocion{"AtFullHealthStaysFull", 1.0f, 0.5f, 1.0f},
+                                           Pocion{"AddsItsValue", 0.25f, 0.5f, 0.75f},
+                                           Pocion{"StopsAtFull", 0.75f, 0.5f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Collectables, RewardOperationsAddToTheRecordAndCapThePotion) {
     Harness h;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "core/DamageChuzos.hpp"
@@ -20,9 +21,15 @@ public:
 };
 
 struct Pincho {
+    const char* name;
     float saludAntes, damage, saludDespues;
     bool muere;
 };
+
+void PrintTo(const Pincho& p, std::ostream* os) {
+    *os << p.name << ": health " << p.saludAntes << " hit for " << p.damage << " leaves " << p.saludDespues
+        << (p.muere ? ", dies" : "");
+}
 
 class DamageChuzosToque : public ::testing::TestWithParam<Pincho> {};
 
@@ -54,8 +61,10 @@ TEST_P(DamageChuzosToque, HurtsThenKnocksBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Health, DamageChuzosToque,
-                         ::testing::Values(Pincho{1.0f, 0.25f, 0.75f, false}, Pincho{0.25f, 0.25f, 0.0f, true},
-                                           Pincho{1.0f, 5.0f, 0.0f, true}));
+                         ::testing::Values(Pincho{"SmallHitAtFullHealth", 1.0f, 0.25f, 0.75f, false},
+                                           Pincho{"LastQuarterKills", 0.25f, 0.25f, 0.0f, true},
+                                           Pincho{"HugeHitKillsAtFullHealth", 1.0f, 5.0f, 0.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamageChuzos, EveryNewTouchHurtsAgainAndOthersAreIgnored) {
     Harness h;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,17 @@ TEST_F(NivelConJugador, StartsWithFullHealthAndTheEndScreensHidden) {
 }
 
 struct CasoDeSalud {
+    const char* name;
     std::vector<float> cambios;  // negative = a hit, positive = a potion
     float hp;
     bool muere;
 };
+
+void PrintTo(const CasoDeSalud& c, std::ostream* os) {
+    *os << c.name << ":";
+    for (float cambio : c.cambios) *os << " " << (cambio < 0 ? "hit " : "potion ") << (cambio < 0 ? -cambio : cambio);
+    *os << ", health " << c.hp << (c.muere ? ", dies" : "");
+}
 
 class Salud : public ::testing::TestWithParam<CasoDeSalud> {};
 
@@ -73,11 +81,12 @@ TEST_P(Salud, HitsAndPotionsStayWithinFullHealthAndTheBarFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameMaster, Salud,
-                         ::testing::Values(CasoDeSalud{{-0.25f}, 0.75f, false},
-                                           CasoDeSalud{{-0.25f, -0.25f, -0.25f, -0.25f}, 0.0f, true},
-                                           CasoDeSalud{{-5.0f}, 0.0f, true},
-                                           CasoDeSalud{{-0.75f, 0.5f}, 0.75f, false},
-                                           CasoDeSalud{{-0.25f, 0.5f}, 1.0f, false}));
+                         ::testing::Values(CasoDeSalud{"OneHit", {-0.25f}, 0.75f, false},
+                                           CasoDeSalud{"FourHitsKill", {-0.25f, -0.25f, -0.25f, -0.25f}, 0.0f, true},
+                                           CasoDeSalud{"HugeHitStopsAtZero", {-5.0f}, 0.0f, true},
+                                           CasoDeSalud{"PotionAfterAHit", {-0.75f, 0.5f}, 0.75f, false},
+                                           CasoDeSalud{"PotionStopsAtFull", {-0.25f, 0.5f}, 1.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NivelConJugador, AfterADeathHealthIsFullAgainInTwoSeconds) {
     master->ObtenerDano(1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "core/TinyLevel.hpp"
 #include "level/PuertaFinalDeNivel.hpp"
@@ -25,9 +26,12 @@ struct Salida {
 };
 
 struct Boton {
+    const char* name;
     const char* nombre;
     std::function<void(Input&, bool)> pulsar;
 };
+
+void PrintTo(const Boton& b, std::ostream* os) { *os << b.name << " " << b.nombre; }
 
 class PuertaFinalDeNivelBoton : public ::testing::TestWithParam<Boton> {};
 
@@ -67,10 +71,10 @@ TEST_P(PuertaFinalDeNivelBoton, OpensOnceAtTheDoor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PuertaFinalDeNivelBoton,
-                         ::testing::Values(Boton{"B", [](Input& in, bool held) { in.SetKey(Key::B, held); }},
-                                           Boton{"B_Button",
+                         ::testing::Values(Boton{"Key", "B", [](Input& in, bool held) { in.SetKey(Key::B, held); }},
+                                           Boton{"Virtual", "B_Button",
                                                  [](Input& in, bool held) { in.SetButton("B_Button", "test", held); }}),
-                         [](const auto& info) { return std::string(info.param.nombre == std::string("B") ? "Key" : "Virtual"); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuertaFinalDeNivel, HoldingTheButtonDownOpensNothingAfterTheFrameItWentDown) {
     Harness h;

@@ -3,9 +3,12 @@
 #include "persistence/DataSave.hpp"
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "support/ParamNames.hpp"
 
 namespace lumbre {
 namespace {
@@ -108,7 +111,13 @@ struct Alteration {
     std::uint8_t value;
     const char* expected;  // part of the error text
     std::size_t reportedAt = offset;  // where the error points: the start of an altered string
+
+    std::size_t FileOffset() const { return offset + (inClass ? kClassStart : 0); }
 };
+
+void PrintTo(const Alteration& a, std::ostream* os) {
+    *os << "byte " << a.FileOffset() << " set to " << static_cast<unsigned>(a.value) << ": " << a.expected;
+}
 
 class DataSaveAltered : public ::testing::TestWithParam<Alteration> {};
 
@@ -137,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Alteration{146, true, 1, "binary type"}, Alteration{153, true, 9, "primitive type"},
                       Alteration{159, true, 8, "primitive type"}, Alteration{160, true, 7, "library id of the class"},
                       Alteration{184, true, 2, "personajeComprado0"}, Alteration{185, true, 0xFF, "objetoDComprado0"},
-                      Alteration{186, true, 12, "MessageEnd"}));
+                      Alteration{186, true, 12, "MessageEnd"}),
+    [](const auto& info) {
+        return test::CamelName(info.param.expected) + "AtByte" + std::to_string(info.param.FileOffset());
+    });
 
 TEST(DataSave, BytesAfterTheEndRecordAreRefused) {
     auto b = WriteDataSave({});

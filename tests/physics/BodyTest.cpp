@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "physics/PhysicsScene.hpp"
 
@@ -37,10 +38,16 @@ TEST(BodyTest, BoxSlidesAcrossTileSeamsWithoutSnagging) {
 }
 
 struct PushCase {
+    const char* name;
     float mass;
     Vec2 size;
     Vec2 push;
 };
+
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.mass << " kg, " << c.size.x << " x " << c.size.y << " box, pushed (" << c.push.x
+        << ", " << c.push.y << ")";
+}
 
 class ForceTest : public ::testing::TestWithParam<PushCase> {};
 
@@ -79,8 +86,10 @@ TEST_P(ForceTest, ImpulseChangesVelocityAtOnce) {
 
 // The mass is the body's whatever the size of its shapes.
 INSTANTIATE_TEST_SUITE_P(MassesAndSizes, ForceTest,
-                         ::testing::Values(PushCase{1.0f, {1, 1}, {10, 0}}, PushCase{2.0f, {3, 0.5f}, {0, 5}},
-                                           PushCase{0.5f, {0.25f, 0.25f}, {3, -4}}));
+                         ::testing::Values(PushCase{"UnitBoxPushedRight", 1.0f, {1, 1}, {10, 0}},
+                                           PushCase{"HeavyWideBoxPushedUp", 2.0f, {3, 0.5f}, {0, 5}},
+                                           PushCase{"LightSmallBoxPushedRightAndDown", 0.5f, {0.25f, 0.25f}, {3, -4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BodyTest, MassIsSharedByShapesOnChildren) {
     Harness h;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "physics/PhysicsScene.hpp"
 
 namespace lumbre::test {
@@ -22,6 +24,16 @@ struct RideCase {
     Vec2 riderVelocity;  // the rider's own, kept while it is carried
     Vec2 expectedShift;  // of the rider after one second
 };
+
+void PrintTo(const RideCase& c, std::ostream* os) {
+    const auto put = [os](Vec2 v) { *os << "(" << v.x << ", " << v.y << ")"; };
+    *os << c.name << ": platform moving ";
+    put(c.platformVelocity);
+    *os << " m/s, rider's own ";
+    put(c.riderVelocity);
+    *os << " m/s, shifted by ";
+    put(c.expectedShift);
+}
 
 class RideScene : public ::testing::Test {
 protected:

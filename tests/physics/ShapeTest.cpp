@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "physics/PhysicsScene.hpp"
 
@@ -15,6 +16,8 @@ struct ShapeCase {
     std::function<void(GameObject&)> addShape;
     float restY;  // of the object, standing on the ground at y = 0
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name << ", resting at y " << c.restY; }
 
 class ShapeRestTest : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -63,6 +66,11 @@ struct LoopCase {
     const char* name;
     std::vector<Vec2> points;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+    for (const Vec2& p : c.points) *os << " (" << p.x << ", " << p.y << ")";
+}
 
 class LoopTest : public ::testing::TestWithParam<LoopCase> {};
 
@@ -117,6 +125,8 @@ struct BadShapeCase {
     const char* name;
     std::function<void(GameObject&)> addShape;
 };
+
+void PrintTo(const BadShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class BadShapeTest : public ::testing::TestWithParam<BadShapeCase> {};
 

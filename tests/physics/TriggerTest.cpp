@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "physics/PhysicsScene.hpp"
 
@@ -58,6 +59,10 @@ struct SwitchOff {
     std::function<void(Harness&, GameObject& zone)> act;
     bool atOnce;  // reported inside the call, before any step or frame
 };
+
+void PrintTo(const SwitchOff& c, std::ostream* os) {
+    *os << c.name << (c.atOnce ? ", exit reported at once" : ", exit reported at the next frame");
+}
 
 class TriggerSwitchOffTest : public ::testing::TestWithParam<SwitchOff> {};
 
@@ -118,6 +123,8 @@ struct ChangeNearRest {
     const char* name;
     std::function<void(GameObject& zone, GameObject& box)> act;
 };
+
+void PrintTo(const ChangeNearRest& c, std::ostream* os) { *os << c.name; }
 
 class ChangeNearRestTest : public ::testing::TestWithParam<ChangeNearRest> {};
 

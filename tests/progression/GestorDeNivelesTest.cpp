@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 
 #include "core/ObjetosNoDestruibles.hpp"
 #include "persistence/DataSave.hpp"
@@ -16,6 +17,7 @@
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "support/Harness.hpp"
+#include "support/ParamNames.hpp"
 
 namespace lumbre::test {
 namespace {
@@ -70,9 +72,12 @@ struct Fixture {
 };
 
 struct Carga {
+    const char* llamada;  // what `llamar` does, as it reads in code
     std::function<void(GestorDeNiveles&)> llamar;
     std::string escena;
 };
+
+void PrintTo(const Carga& c, std::ostream* os) { *os << c.llamada << " loads " << c.escena; }
 
 class GestorDeNivelesCarga : public ::testing::TestWithParam<Carga> {};
 
@@ -87,11 +92,13 @@ TEST_P(GestorDeNivelesCarga, LoadsTheNamedSceneAtTheEndOfTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, GestorDeNivelesCarga,
-    ::testing::Values(Carga{[](GestorDeNiveles& g) { g.CambiarNivel(0); }, "MapaDeEcsenarios"},
-                      Carga{[](GestorDeNiveles& g) { g.CambiarNivel(1); }, "Nivel1"},
-                      Carga{[](GestorDeNiveles& g) { g.CambiarNivel(12); }, "Nivel12"},
-                      Carga{[](GestorDeNiveles& g) { g.VolverAlMapaMenu(); }, "MapaDeEcsenarios"},
-                      Carga{[](GestorDeNiveles& g) { g.SeleccionDeEcsena("Nivel2"); }, "Nivel2"}));
+    ::testing::Values(Carga{"CambiarNivel(0)", [](GestorDeNiveles& g) { g.CambiarNivel(0); }, "MapaDeEcsenarios"},
+                      Carga{"CambiarNivel(1)", [](GestorDeNiveles& g) { g.CambiarNivel(1); }, "Nivel1"},
+                      Carga{"CambiarNivel(12)", [](GestorDeNiveles& g) { g.CambiarNivel(12); }, "Nivel12"},
+                      Carga{"VolverAlMapaMenu()", [](GestorDeNiveles& g) { g.VolverAlMapaMenu(); }, "MapaDeEcsenarios"},
+                      Carga{"SeleccionDeEcsena(\"Nivel2\")", [](GestorDeNiveles& g) { g.SeleccionDeEcsena("Nivel2"); },
+                            "Nivel2"}),
+    [](const auto& info) { return CamelName(info.param.llamada); });
 
 TEST(GestorDeNiveles, NextSceneOfTheOrderAfterOneSecondOfGameTime) {
     Fixture f;
@@ -119,6 +126,17 @@ struct Desbloqueo {
     int antes, nivelActual, despues;
     bool guarda;
 };
+
+void PrintTo(const Desbloqueo& d, std::ostream* os) {
+    *os << "level " << d.nivelActual << " completed with " << d.antes << " unlocked: " << d.despues << " unlocked"
+        << (d.guarda ? ", saved" : ", not saved");
+}
+
+/// "Level1FirstTime" when the completed level is past the unlocked ones, else "Level1Again".
+std::string NombreDeDesbloqueo(const ::testing::TestParamInfo<Desbloqueo>& info) {
+    const Desbloqueo& d = info.param;
+    return "Level" + std::to_string(d.nivelActual) + (d.nivelActual > d.antes ? "FirstTime" : "Again");
+}
 
 class GestorDeNivelesDesbloqueo : public ::testing::TestWithParam<Desbloqueo> {};
 
@@ -156,7 +174,8 @@ TEST_P(GestorDeNivelesDesbloqueo, RaisesOnAFirstCompletionOnlyAndAlwaysCountsThe
 
 INSTANTIATE_TEST_SUITE_P(Completions, GestorDeNivelesDesbloqueo,
                          ::testing::Values(Desbloqueo{0, 1, 1, true}, Desbloqueo{2, 3, 3, true},
-                                           Desbloqueo{3, 2, 3, false}, Desbloqueo{1, 1, 1, false}));
+                                           Desbloqueo{3, 2, 3, false}, Desbloqueo{1, 1, 1, false}),
+                         NombreDeDesbloqueo);
 
 class GestorDeNivelesBotones : public ::testing::TestWithParam<int> {};
 
