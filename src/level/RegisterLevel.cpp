@@ -1,6 +1,10 @@
 #include "level/Registration.hpp"
 
+#include "level/MovimientoPlataformaNivel3.hpp"
 #include "level/PasandoAlPortalDeSalida.hpp"
+#include "level/PlataformaFalling.hpp"
+#include "level/PlataformaGrandeMovil.hpp"
+#include "level/PlataformaMovil.hpp"
 #include "level/PuertaCorazonOpen.hpp"
 #include "level/PuertaFinalDeNivel.hpp"
 #include "platform/Registry.hpp"
@@ -12,6 +16,11 @@ void register_level_components(Registry& registry) {
     registry.Add<PuertaCorazonOpen>("PuertaCorazonOpen");
     registry.Add<PuertaFinalDeNivel>("PuertaFinalDeNivel");
     registry.Add<PasandoAlPortalDeSalida>("PasandoAlPortalDeSalida");
+    // Platforms
+    registry.Add<PlataformaFalling>("PlataformaFalling");
+    registry.Add<PlataformaGrandeMovil>("PlataformaGrandeMovil");
+    registry.Add<PlataformaMovil>("PlataformaMovil");
+    registry.Add<MovimientoPlataformaNivel3>("MovimientoPlataformaNivel3");
 }
 
 }  // namespace lumbre

@@ -50,7 +50,7 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     World& world() const;
-    const Lifetime& lifetime() const { return lifetime_; }
+    const Lifetime& refLifetime() const { return lifetime_; }  // named apart from any component field
     /// The registered class of this component (null for unregistered test classes).
     const ClassInfo* classInfo() const { return classInfo_; }
 

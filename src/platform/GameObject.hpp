@@ -21,7 +21,7 @@ public:
 
     std::uint64_t id() const { return id_; }
     World& world() const { return *world_; }
-    const Lifetime& lifetime() const { return lifetime_; }
+    const Lifetime& refLifetime() const { return lifetime_; }  // named apart from any component field
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

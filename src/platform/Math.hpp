@@ -59,6 +59,12 @@ inline float SmoothDamp(float current, float target, float& speed, float smoothT
     return result;
 }
 
+/// Positions count as the same place within a hundred-thousandth of a unit.
+inline bool SamePlace(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
+}
+
 template <class T>
 constexpr T Clamp(T v, T lo, T hi) { return std::max(lo, std::min(v, hi)); }
 

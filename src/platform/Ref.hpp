@@ -21,7 +21,7 @@ private:
 };
 
 /// A reference that can outlive its target. `get()` is null once the target is removed.
-/// T must expose `const Lifetime& lifetime() const`.
+/// T must expose `const Lifetime& refLifetime() const`.
 template <class T>
 class Ref {
 public:
@@ -33,7 +33,7 @@ public:
 
     void reset(T* target = nullptr) {
         ptr_ = target;
-        token_ = target ? target->lifetime().watch() : std::weak_ptr<char>{};
+        token_ = target ? target->refLifetime().watch() : std::weak_ptr<char>{};
     }
     T* get() const { return token_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

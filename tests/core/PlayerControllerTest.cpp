@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backends/box2d/SandboxShuttle.hpp"
 
 #include "core/NivelDePrueba.hpp"
+#include "level/PlataformaMovil.hpp"
 #include "persistence/DataSave.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Body.hpp"
@@ -324,8 +324,9 @@ TEST_F(Heroina, VanishesAfterOneAndAHalfRealSecondsEvenWhilePaused) {
 
 TEST_F(Heroina, RidesAPlatformWhileTouchingItAndIsLetGoWhenSheLeaves) {
     nivel.emplace(h, OpcionesNivel{.inicio = {0, 3.1f}});
-    GameObject& plataforma = *h.engine().Instantiate(nivel->Plantilla("prefabs/plataforma_prueba.json"), {0, 2.75f});
-    auto& mover = *plataforma.GetComponent<SandboxShuttle>();
+    GameObject& plataforma = *h.engine().Instantiate(nivel->Plantilla("prefabs/plataforma_movil.json"), {0, 2.75f});
+    auto& mover = *plataforma.GetComponent<PlataformaMovil>();
+    mover.target.reset(&h.Create("Destino", {20, 2.75f}));
     mover.speed = 0;
     player = &nivel->CrearJugador();
     ASSERT_TRUE(nivel->CorrerHasta([&] { return Yo().parent() == &plataforma; }, 2.0));

@@ -21,7 +21,7 @@ TEST(SandboxHeroina, LoadsAndTheHeroineStandsAtTheStartPoint) {
     EXPECT_TRUE(player->grounded);
     EXPECT_NEAR(player->gameObject().position().x, player->puntoInicio->position().x, 0.05f);
     EXPECT_TRUE(player->anim);
-    EXPECT_EQ(h.engine().FindAllWithTag("Plataform").size(), 1u);
+    EXPECT_EQ(h.engine().FindAllWithTag("Plataform").size(), 3u);  // shuttling, falling and guided
     ASSERT_TRUE(GameMaster::sharedInstance);
     EXPECT_EQ(GameMaster::sharedInstance->hp, GameMaster::sharedInstance->maxHp);
 }
