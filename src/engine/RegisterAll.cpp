@@ -1,5 +1,6 @@
 #include "camera_sound/Registration.hpp"
 #include "core/Registration.hpp"
+#include "enemies/Registration.hpp"
 #include "engine/Registration.hpp"
 #include "level/Registration.hpp"
 #include "persistence/Registration.hpp"
@@ -19,6 +20,7 @@ void register_all_components(Registry& registry) {
     register_camera_sound_components(registry);
     register_progression_components(registry);
     register_level_components(registry);
+    register_enemy_components(registry);
 }
 
 }  // namespace lumbre

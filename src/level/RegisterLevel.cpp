@@ -21,6 +21,8 @@ void register_level_components(Registry& registry) {
     registry.Add<PlataformaGrandeMovil>("PlataformaGrandeMovil");
     registry.Add<PlataformaMovil>("PlataformaMovil");
     registry.Add<MovimientoPlataformaNivel3>("MovimientoPlataformaNivel3");
+    // Walls, switches and boxes
+    // Mirrors and apparitions
 }
 
 }  // namespace lumbre
