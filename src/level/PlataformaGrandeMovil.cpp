@@ -50,7 +50,8 @@ void PlataformaGrandeMovil::FixedUpdate() {
     if (target && playerEstaEnPlataforma)
         o.setPosition(MoveTowards(o.position(), target->position(), speed * world().time().fixedDeltaTime));
     // A new return run every step while the player is away; each ends by itself after its jump.
-    if (!playerEstaEnPlataforma) StartRoutine("RegresoPlataforma", RegresoPlataforma());
+    // Without a marker `start` was never taken, and the platform must stay where it is.
+    if (!playerEstaEnPlataforma && target) StartRoutine("RegresoPlataforma", RegresoPlataforma());
     const bool llego = target && SamePlace(o.position(), target->position());
     if ((llego || !playerEstaEnPlataforma) && audioPlataforma) audioPlataforma->Stop();
 }
