@@ -1,5 +1,7 @@
 #include "level/Registration.hpp"
 
+#include "level/Aparicion.hpp"
+#include "level/EspejoController.hpp"
 #include "level/MovimientoPlataformaNivel3.hpp"
 #include "level/PasandoAlPortalDeSalida.hpp"
 #include "level/PlataformaFalling.hpp"
@@ -23,6 +25,8 @@ void register_level_components(Registry& registry) {
     registry.Add<MovimientoPlataformaNivel3>("MovimientoPlataformaNivel3");
     // Walls, switches and boxes
     // Mirrors and apparitions
+    registry.Add<EspejoController>("EspejoController");
+    registry.Add<Aparicion>("Aparicion");
 }
 
 }  // namespace lumbre
