@@ -37,6 +37,8 @@ inline EspiaDelPlayer& Tocador(Harness& h, Vec3 at, Vec2 size = {0.4f, 0.4f}, st
     return *espia;
 }
 
+inline AudioClipRef Sonido(const char* path) { return std::make_shared<AudioClip>(AudioClip{path, false}); }
+
 /// A walker that stays where it is put (kinematic, speed 0), with its touch area as the one
 /// polygon: a box from its feet to 1.5 above them.
 inline EnemyController& CaminanteQuieto(Harness& h, Vec3 at, int recompensa, float dano) {
@@ -47,7 +49,7 @@ inline EnemyController& CaminanteQuieto(Harness& h, Vec3 at, int recompensa, flo
         o.GetComponent<PolygonCollider>()->isTrigger = true;
         o.AddComponent<SpriteRenderer>();
         o.AddComponent<Animator>().controller = ParametrosDeAnimacion({"IsLive"});
-        o.AddComponent<AudioSource>();
+        o.AddComponent<AudioSource>().clip = Sonido("sounds/stomp.wav");
         walker = &o.AddComponent<EnemyController>();
         walker->speed = 0;
         walker->cantidadDeRecompensaPorMuerte = recompensa;

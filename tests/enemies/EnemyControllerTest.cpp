@@ -52,6 +52,7 @@ TEST_P(CaminanteToque, StompsOnlyFromStrictlyMoreThanTheThresholdAbove) {
         EXPECT_FLOAT_EQ(nivel.master->hp, nivel.master->maxHp);
         EXPECT_FALSE(forma->enabled());
         EXPECT_TRUE(walker.anim->GetBool("IsLive"));
+        EXPECT_TRUE(walker.audioEnemigo->isPlaying());
         h.RunSeconds(0.65);  // 0.7 s after the stomp
         EXPECT_TRUE(objeto);
         h.RunSeconds(0.1);
@@ -65,6 +66,7 @@ TEST_P(CaminanteToque, StompsOnlyFromStrictlyMoreThanTheThresholdAbove) {
         EXPECT_EQ(nivel.misiones->numeroDeEnemigosMuertos, 0);
         EXPECT_TRUE(forma->enabled());
         EXPECT_FALSE(walker.anim->GetBool("IsLive"));
+        EXPECT_FALSE(walker.audioEnemigo->isPlaying());
         h.RunSeconds(1.0);
         EXPECT_TRUE(objeto);
     }
