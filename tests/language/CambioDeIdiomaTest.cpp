@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "language/PantallaDeIdiomas.hpp"
@@ -63,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Codigos, CambioDeIdiomaCodigo,
                                            Codigo{"MinusOneKeepsEnglishScene", -1, Idioma::eng, Idioma::eng}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CambioDeIdioma, WithoutLiveSwitchingAChoiceAfterTwoSecondsWaitsForTheNextScene) {
+/// What brings a choice made with live switching off to labels that have already woken.
+struct Salida {
+    const char* name;
+    std::function<void(Fixture&)> hacer;
+};
+
+void PrintTo(const Salida& s, std::ostream* os) { *os << s.name; }
+
+class CambioDeIdiomaSinCambioEnVivo : public ::testing::TestWithParam<Salida> {};
+
+TEST_P(CambioDeIdiomaSinCambioEnVivo, AChoiceAfterTwoSecondsWaitsForLiveSwitchingOrTheNextScene) {
     Fixture f;
     ASSERT_TRUE(f.h.LoadScene("Pantalla"));
     f.h.RunSeconds(2.5);
@@ -74,10 +85,22 @@ TEST(CambioDeIdioma, WithoutLiveSwitchingAChoiceAfterTwoSecondsWaitsForTheNextSc
     EXPECT_EQ(Manager().ObteniendoTextosDic("UI_JUGAR_BOTON", "-"), "JUGAR");
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "JUGAR");
 
-    ASSERT_TRUE(f.h.LoadScene("Otra"));
-    f.h.RunFrames(1);
+    GetParam().hacer(f);
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "PLAY");
 }
+
+INSTANTIATE_TEST_SUITE_P(Salidas, CambioDeIdiomaSinCambioEnVivo,
+                         ::testing::Values(Salida{"LiveSwitchingTurnedOn",
+                                                  [](Fixture& f) {
+                                                      Seleccion().ActivarCambioIdioma(true);
+                                                      f.h.RunFrames(2);
+                                                  }},
+                                           Salida{"NextScene",
+                                                  [](Fixture& f) {
+                                                      ASSERT_TRUE(f.h.LoadScene("Otra"));
+                                                      f.h.RunFrames(1);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CambioDeIdioma, WithinTheFirstTwoSecondsTheTableFollowsButWokenLabelsDoNot) {
     Fixture f;
@@ -87,18 +110,6 @@ TEST(CambioDeIdioma, WithinTheFirstTwoSecondsTheTableFollowsButWokenLabelsDoNot)
     f.h.RunFrames(2);
     EXPECT_EQ(Manager().ObteniendoTextosDic("UI_JUGAR_BOTON", "-"), "PLAY");
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "JUGAR");
-}
-
-TEST(CambioDeIdioma, TurningLiveSwitchingOnLateBringsTheChoiceToTheScreen) {
-    Fixture f;
-    ASSERT_TRUE(f.h.LoadScene("Pantalla"));
-    f.h.RunSeconds(2.5);
-    Seleccion().SeleccionarIdIdioma(2);
-    f.h.RunFrames(3);
-    ASSERT_EQ(TextoDe(f.h, "Jugar"), "JUGAR");
-    Seleccion().ActivarCambioIdioma(true);
-    f.h.RunFrames(2);
-    EXPECT_EQ(TextoDe(f.h, "Jugar"), "PLAY");
 }
 
 TEST(CambioDeIdioma, WithLiveSwitchingEveryButtonPressChangesTheScreenWithinTwoFrames) {
