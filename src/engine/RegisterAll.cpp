@@ -2,6 +2,7 @@
 #include "core/Registration.hpp"
 #include "enemies/Registration.hpp"
 #include "engine/Registration.hpp"
+#include "language/Registration.hpp"
 #include "level/Registration.hpp"
 #include "persistence/Registration.hpp"
 #include "platform/Registry.hpp"
@@ -21,6 +22,7 @@ void register_all_components(Registry& registry) {
     register_progression_components(registry);
     register_level_components(registry);
     register_enemy_components(registry);
+    register_language_components(registry);
 }
 
 }  // namespace lumbre

@@ -1,0 +1,173 @@
+#include "language/IdiomaManager.hpp"
+
+#include "language/SeleccionDeIdiomaUI.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre {
+
+Ref<IdiomaManager> IdiomaManager::sharedinstance;
+
+namespace {
+
+constexpr const char* kClaveIdioma = "idIdioma";
+constexpr float kSegundosParaPararTexto = 2.0f;
+
+/// One row of both tables: the key, its Spanish text and its English text. Keeping both languages
+/// in one row keeps the two tables on the same keys, in the same order.
+struct Fila {
+    const char* clave;
+    const char* espanol;
+    const char* ingles;
+};
+
+constexpr Fila kFilas[] = {
+    {"UI_JUGAR_BOTON", "JUGAR", "PLAY"},
+    {"UI_TIENDA_BOTON", "TIENDA", "SHOP"},
+    {"UI_CREDITOS_BOTON", "CREDITOS", "CREDITS"},
+    {"UI_IDIOMA_BOTON", "IDIOMA", "LANGUAGE"},
+    {"UI_POLITICA_DE_PRIVACIDAD_BOTON", "Podrá ver la política de privacidad \n ®Lumbrevale 2019",
+     "You can see the privacy policy \n ®Lumbrevale 2019"},
+    {"UI_PREGUNTA_ABANDONAR_PARTIDA", "¿Deseas abandonar la aventura?", "Do you want to exit the adventure?"},
+    {"UI_RESPUESTA_SI_BOTON", "SI", "YES"},
+    {"UI_RESPUESTA_NO_BOTON", "NO", "NO"},
+    {"UI_VIDEO_RECOMPENSA_BOTON", "Video Recompensa", "Rewarded video"},
+    {"UI_PERSONAJES_BOTON", "Personajes", "Skins"},
+    {"UI_COMPRAR_BOTON", "COMPRAR", "BUY"},
+    {"UI_VIDA_EXTRA", "Vida + 1", "Life +1"},
+    {"UI_VIDA_PAQUETE", "Paquete Vidas + 3", "Lives Pack + 3"},
+    {"UI_SIN_OBJETOS", "Sin objeto", "No object"},
+    {"UI_COMPRA_APROBADA", "compra con éxito", "Buy successfully"},
+    {"UI_COMPRA_RECHAZADA", "Lo siento. No tiene suficientes monedas de oro", "Sorry. You don't have enough Gold Coins"},
+    {"UI_PAUSA", "PAUSA", "PAUSE"},
+    {"UI_VOLVER_MENU", "VOLVER AL MENU", "BACK TO MENU"},
+    {"UI_CONTINUAR_VIDEO_RECOMPENSADO", "VER VIDEO RECOMPENSADO PARA CONTINUAR", "WATCH REWARDED VIDEO TO CONTINUE"},
+    {"UI_REGRESAR_MENU", "¿Desea volver al menú principal?", "Do you want to go to the main menu?"},
+    {"UI_MISIONES_DIARIAS", "Misiones Diarias", "Daily Missions"},
+    {"UI_MISION_UNO", "Juega 3 partidas", "Play 3 times"},
+    {"UI_MISION_DOS", "Derrota 5 enemigos", "Defeat 5 enemies"},
+    {"UI_MISION_TRES", "Pasa un nivel completo", "Complete a level"},
+    {"UI_MISION_CUATRO", "Abre el cofre de recompensas 3 veces", "Open the chest 3 times"},
+    {"UI_MISION_CINCO", "Gana 30 monedas de oro", "Get 30 gold coins"},
+    {"UI_RECOMPENSA_GANADA_FELICITACIONES", "¡Felicitaciones!", "Congratulations!"},
+    {"UI_RECOMPENSA_GANADA", "Recibiste: \n 10 monedas de oro \n 3 vidas extras ", "Get: \n 10 Gold Coins \n Life + 3"},
+    {"UI_NIVEL_COMPLETADO", "Nivel Completado", "Level Complete"},
+    {"UI_PRESIONE_PARA_CONTINUAR", "Presiona en la pantalla para seguir con la aventura",
+     "Press on the screen to continue the adventure"},
+    {"UI_GAME_OVER", "GAME OVER", "GAME OVER"},
+    {"UI_VIDEOS_BOTON", "Videos", "Video"},
+    {"UI_VIDEOS_INTRO_BOTON", "Intro", "Intro"},
+    {"UI_VIDEOS_FINAL_BOTON", "Final", "Final"},
+    {"UI_RECOMPENSA_MAPA_ESCENAS", "Recibiste 10 monedas y 3 vidas. \n\n Vuelve en 3 horas.",
+     "Get 10 gold coins and Get 3 lifes. \n\n Come back on 3 hours."},
+    {"UI_RECOMPENSA_TIEMPO_FALTA", "Siguiente Recompensa: \n", "Next Rewarded: \n"},
+    {"UI_RECOMPENSA_TIEMPO_LISTO", "¡Recompensa Lista!", "Ready Reward!"},
+    {"UI_TUTORIAL", "Tutorial", "Tutorial"},
+    // The opening story.
+    {"UI_DIALOGO1_INICIO", "Hace mucho tiempo, Lumbrevale brillaba con mil luces.",
+     "Long ago, Lumbrevale shone with a thousand lights."},
+    {"UI_DIALOGO2_INICIO", "Cada noche, sus faroles guiaban a los viajeros\nentre plataformas y montañas.",
+     "Every night, its lanterns guided travellers\nacross platforms and mountains."},
+    {"UI_DIALOGO3_INICIO", "Pero una noche, un rostro gigante surgió de las sombras\ny apagó todas las luces del valle.",
+     "But one night, a giant face rose from the shadows\nand put out every light in the valley."},
+    {"UI_DIALOGO4_INICIO", "¡Lumi, despierta! El valle se ha quedado a oscuras.", "Lumi, wake up! The valley has gone dark."},
+    {"UI_DIALOGO5_INICIO", "¿Qué ha pasado? No veo ni una sola luz...", "What happened? I can't see a single light..."},
+    {"UI_DIALOGO6_INICIO", "El Rostro de la Pesadilla robó los corazones de luz\ny los escondió por todo el valle.",
+     "The Nightmare Face stole the hearts of light\nand hid them all over the valley."},
+    {"UI_DIALOGO7_INICIO", "Reúne cinco corazones en cada tierra\ny sus puertas se abrirán para ti.",
+     "Gather five hearts in every land\nand its doors will open for you."},
+    {"UI_DIALOGO8_INICIO", "Ten cuidado: los caminos están llenos de pinchos,\ncañones y criaturas de la noche.",
+     "Be careful: the roads are full of spikes,\ncannons and creatures of the night."},
+    {"UI_DIALOGO9_INICIO", "Los espejos mágicos te llevarán\na donde tus saltos no pueden llegar.",
+     "The magic mirrors will carry you\nwhere your jumps cannot reach."},
+    {"UI_DIALOGO10_INICIO", "Y si caes, no te rindas. Cada bandera guardará tu camino.",
+     "And if you fall, don't give up. Every flag will keep your path."},
+    {"UI_DIALOGO11_INICIO", "No tengo miedo. Devolveré la luz a Lumbrevale.", "I'm not afraid. I will bring the light back to Lumbrevale."},
+    {"UI_DIALOGO12_INICIO", "¡Entonces ve, Lumi! Todo el valle confía en ti.", "Then go, Lumi! The whole valley is counting on you."},
+    // The closing story.
+    {"UI_DIALOGO1_FINAL", "El Rostro de la Pesadilla cayó\ny sus manos de piedra se quebraron.",
+     "The Nightmare Face fell\nand its stone hands crumbled."},
+    {"UI_DIALOGO2_FINAL", "Uno a uno, los corazones de luz volvieron a brillar.", "One by one, the hearts of light shone again."},
+    {"UI_DIALOGO3_FINAL", "¿Lo logré? ¡El cielo ya no está oscuro!", "Did I make it? The sky is no longer dark!"},
+    {"UI_DIALOGO4_FINAL", "Lo lograste, Lumi. Mira el valle:\nlos faroles se encienden otra vez.",
+     "You did it, Lumi. Look at the valley:\nthe lanterns are lighting up again."},
+    {"UI_DIALOGO5_FINAL", "Los espejos ya no muestran sombras,\nsolo el reflejo de una heroína.",
+     "The mirrors no longer show shadows,\nonly the reflection of a heroine."},
+    {"UI_DIALOGO6_FINAL", "Cada plataforma, cada salto y cada caída valieron la pena.",
+     "Every platform, every jump and every fall was worth it."},
+    {"UI_DIALOGO7_FINAL", "Pero aquel rostro... ¿de dónde vino?", "But that face... where did it come from?"},
+    {"UI_DIALOGO8_FINAL", "Nació del miedo de quienes olvidaron\nencender su propia luz.",
+     "It was born from the fear of those who forgot\nto light their own lamp."},
+    {"UI_DIALOGO9_FINAL", "Mientras alguien recuerde el camino, la oscuridad no volverá.",
+     "As long as someone remembers the way, the darkness will not return."},
+    {"UI_DIALOGO10_FINAL", "Entonces yo lo recordaré. Y se lo contaré a todos.", "Then I will remember it. And I will tell everyone."},
+    {"UI_DIALOGO11_FINAL", "Esa noche, Lumbrevale celebró con mil luces en el cielo.",
+     "That night, Lumbrevale celebrated with a thousand lights in the sky."},
+    {"UI_DIALOGO12_FINAL", "Y en lo alto de la colina, un farol nuevo\nllevaba el nombre de Lumi.",
+     "And high on the hill, a new lantern\nbore Lumi's name."},
+    {"UI_DIALOGO13_FINAL", "Así termina esta historia...\npor ahora.", "And so this story ends...\nfor now."},
+    {"UI_GRACIAS_FINAL", "Gracias por jugar", "Thanks for playing"},
+    {"UI_SKIP_BOTON", "Omitir", "Skip"},
+    {"UI_SPANISH_BOTON", "Español", "Spanish"},
+    {"UI_ENGLISH_BOTON", "Ingles", "English"},
+    // The credits: a title line, then the contributors.
+    {"UI_CREDITOS_ESCENA", "Créditos:\nLumbrevale", "Credits:\nLumbrevale"},
+    {"UI_CREADO_POR", "Creado por:\nEl equipo de Lumbrevale", "Created by:\nThe Lumbrevale team"},
+    {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Músic:\nOriginal songs by the Lumbrevale team"},
+    {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
+    {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+};
+
+IdiomaManager::Tabla Construir(const char* Fila::*texto) {
+    IdiomaManager::Tabla tabla;
+    for (const Fila& fila : kFilas) tabla.emplace(fila.clave, fila.*texto);
+    return tabla;
+}
+
+}  // namespace
+
+bool IdiomaManager::iniciandoTextos() { return static_cast<bool>(sharedinstance); }
+
+IdiomaManager::Tabla IdiomaManager::textosSpanish() { return Construir(&Fila::espanol); }
+IdiomaManager::Tabla IdiomaManager::textosEnglish() { return Construir(&Fila::ingles); }
+
+std::string IdiomaManager::ObteniendoTextosDic(std::string_view id, const std::string& textoActual) const {
+    const auto it = diccionarioIdiomas.find(id);
+    return it != diccionarioIdiomas.end() ? it->second : textoActual;
+}
+
+void IdiomaManager::Awake() {
+    idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
+    LeyendoTextos();
+    if (!sharedinstance) sharedinstance.reset(this);
+}
+
+void IdiomaManager::LeyendoTextos() {
+    if (idiomaActual == Idioma::eng) {
+        diccionarioIdiomas = textosEnglish();
+        world().log().Write("Esta en ingles");
+    } else if (idiomaActual == Idioma::esp) {
+        diccionarioIdiomas = textosSpanish();
+        world().log().Write("Esta en español");
+    }
+    Invoke("PararTexto", kSegundosParaPararTexto);
+}
+
+void IdiomaManager::PararTexto() { seEjecutoTexto = true; }
+
+void IdiomaManager::Update() {
+    const SeleccionDeIdiomaUI* seleccion = SeleccionDeIdiomaUI::sharedinstance.get();
+    if (!seEjecutoTexto || (seleccion && seleccion->sePuedeCambiarIdioma)) LeyendoTextos();
+}
+
+void IdiomaManager::Describe(ClassBuilder<IdiomaManager>& c) {
+    // Wakes before the labels of its scene, which look for a registered manager at their wake.
+    c.order(-50)
+        .field("idIdioma", &IdiomaManager::idIdioma)
+        .field("seEjecutoTexto", &IdiomaManager::seEjecutoTexto)
+        .field("idiomaActual", &IdiomaManager::idiomaActual)
+        .op("LeyendoTextos", &IdiomaManager::LeyendoTextos)
+        .op("PararTexto", &IdiomaManager::PararTexto);
+}
+
+}  // namespace lumbre
