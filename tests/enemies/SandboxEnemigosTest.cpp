@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/InputScript.hpp"
 #include "core/GameMaster.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
@@ -55,7 +57,7 @@ TEST(SandboxEnemigos, HoldsEveryEnemyAndTheHeroineStompsTheFirstWalker) {
     EXPECT_EQ(Cuantos<EnemigoPesadilla>(h), 1);
     EXPECT_EQ(Cuantos<ObjetoPersiguiendoPlayer>(h), 1);
     h.RunFrames(1);
-    EXPECT_TRUE(h.log().lines().empty()) << h.log().lines().front();
+    for (const std::string& line : h.log().lines()) EXPECT_EQ(line, "Esta en español");  // the text table's load
 
     Ref<GameObject> primero(h.engine().Find("Caminante1"));
     auto* bicho = h.engine().Find("Bicho")->GetComponent<BichoEnemigo>();
