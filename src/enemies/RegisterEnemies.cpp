@@ -1,9 +1,15 @@
 #include "enemies/Registration.hpp"
 
 #include "enemies/BichoEnemigo.hpp"
+#include "enemies/BolaDeCanon.hpp"
+#include "enemies/CadenaBolaDeHierro.hpp"
+#include "enemies/Canon.hpp"
+#include "enemies/DestruyendoPico.hpp"
 #include "enemies/EnemigoPesadilla.hpp"
 #include "enemies/EnemyController.hpp"
+#include "enemies/ObjetoFalling.hpp"
 #include "enemies/ObjetoPersiguiendoPlayer.hpp"
+#include "enemies/PicoQueCae.hpp"
 #include "platform/Registry.hpp"
 
 namespace lumbre {
@@ -16,6 +22,12 @@ void register_enemy_components(Registry& registry) {
     registry.Add<ObjetoPersiguiendoPlayer>("ObjetoPersiguiendoPlayer");
 
     // Cannons, chains and falling hazards
+    registry.Add<Canon>("Canon");
+    registry.Add<BolaDeCanon>("BolaDeCanon");
+    registry.Add<CadenaBolaDeHierro>("CadenaBolaDeHierro");
+    registry.Add<PicoQueCae>("PicoQueCae");
+    registry.Add<DestruyendoPico>("DestruyendoPico");
+    registry.Add<ObjetoFalling>("ObjetoFalling");
 }
 
 }  // namespace lumbre
