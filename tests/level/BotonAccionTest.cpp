@@ -82,6 +82,11 @@ void Pulsacion(Harness& h, const Pulsar& pulsar) {
 }
 void PulsarTecla(Input& in, bool held) { in.SetKey(Key::B, held); }
 
+void IrAlBoton(Harness& h, TinyLevel& nivel) {
+    nivel.Llevar(kEnElBoton);
+    h.RunFrames(3);
+}
+
 /// A press at the switch sounds and shakes the camera; the shake dies away before the next one.
 void EsperarSonidoYTemblor(Harness& h, const Boton& b) {
     EXPECT_TRUE(b.audio->isPlaying());
@@ -111,8 +116,7 @@ TEST_P(BotonAccionTecla, TwoPressesSwapTheGroupsAndBack) {
     Grupos::Esperar(g.a, true);  // as placed: both solid
     Grupos::Esperar(g.b, true);
 
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
+    IrAlBoton(h, nivel);
     ASSERT_TRUE(b.boton->elPlayerEstaEnLaZona);
     Pulsacion(h, GetParam().pulsar);
     EXPECT_FALSE(b.boton->tipoObjetoBool);
@@ -143,8 +147,7 @@ TEST(BotonAccion, PressesAwayFromTheSwitchOrAfterLeavingItDoNothing) {
     h.RunSeconds(0.5);
     Pulsacion(h, PulsarTecla);
 
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
+    IrAlBoton(h, nivel);
     nivel.Llevar(kLejos);
     h.RunFrames(3);
     EXPECT_FALSE(b.boton->elPlayerEstaEnLaZona);
@@ -162,8 +165,7 @@ TEST(BotonAccion, HoldingBDownCountsAsOnePress) {
     TinyLevel nivel(h);
     Boton b(h, VarianteDeLaAccion::aparicionBloques);
     h.RunSeconds(0.5);
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
+    IrAlBoton(h, nivel);
     h.engine().mutableInput().SetKey(Key::B, true);
     h.RunSeconds(1.0);
     EXPECT_FALSE(b.boton->tipoObjetoBool);
@@ -176,8 +178,7 @@ TEST(BotonAccion, EveryPressOfACopyingSwitchCreatesOneMoreCopyAtItsSpawnPoint) {
     b.boton->aparicionObjeto = PlantillaVacia("Copia");
     b.boton->puntoInstancia.reset(&h.Create("Aparicion", kAparicion));
     h.RunSeconds(0.5);
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
+    IrAlBoton(h, nivel);
 
     for (int pulsacion = 1; pulsacion <= 3; ++pulsacion) {
         Pulsacion(h, PulsarTecla);
@@ -194,32 +195,41 @@ TEST(BotonAccion, EveryPressOfACopyingSwitchCreatesOneMoreCopyAtItsSpawnPoint) {
     }
 }
 
-TEST(BotonAccion, WithNothingToActOnAPressStillSoundsShakesAndFlips) {
-    Harness h;
-    TinyLevel nivel(h);
-    Boton vacio(h, VarianteDeLaAccion::aparicionBloques);
-    h.RunSeconds(0.5);
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
-    Pulsacion(h, PulsarTecla);
-    EXPECT_EQ(vacio.sprite->color, kRosa);
-    EsperarSonidoYTemblor(h, vacio);
+struct SinNada {
+    const char* name;
+    VarianteDeLaAccion variante;
+    const char* aviso;  // the log line at start, or empty
+};
+
+void PrintTo(const SinNada& c, std::ostream* os) {
+    *os << EnumNames<VarianteDeLaAccion>::names[static_cast<std::size_t>(c.variante)] << " with nothing to act on";
 }
 
-TEST(BotonAccion, ACopyingSwitchWithoutItsTemplateSaysSoAndOnlySoundsShakesAndFlips) {
+class BotonAccionSinNada : public ::testing::TestWithParam<SinNada> {};
+
+TEST_P(BotonAccionSinNada, APressOnlySoundsShakesAndFlips) {
+    const SinNada c = GetParam();
     Harness h;
     TinyLevel nivel(h);
-    Boton b(h, VarianteDeLaAccion::instanciaObjeto);
+    Boton b(h, c.variante);
     h.RunSeconds(0.5);
-    EXPECT_TRUE(h.log().Contains("BotonAccion: a 'Boton' le falta aparicionObjeto o puntoInstancia"));
+    if (*c.aviso) {
+        EXPECT_TRUE(h.log().Contains(c.aviso));
+    }
     const std::size_t objetos = h.engine().Roots().size();
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
+    IrAlBoton(h, nivel);
     Pulsacion(h, PulsarTecla);
     EXPECT_EQ(h.engine().Roots().size(), objetos);
     EXPECT_EQ(b.sprite->color, kRosa);
     EsperarSonidoYTemblor(h, b);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, BotonAccionSinNada,
+    ::testing::Values(SinNada{"EmptyBlockGroups", VarianteDeLaAccion::aparicionBloques, ""},
+                      SinNada{"CopyingWithoutTemplate", VarianteDeLaAccion::instanciaObjeto,
+                              "BotonAccion: a 'Boton' le falta aparicionObjeto o puntoInstancia"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BotonAccion, ABlockWithoutItsShapeIsNamedAndTheOthersStillSwap) {
     Harness h;
@@ -231,8 +241,7 @@ TEST(BotonAccion, ABlockWithoutItsShapeIsNamedAndTheOthersStillSwap) {
     b.boton->objetosTipoB.emplace_back();  // a removed block
     h.RunSeconds(0.5);
     EXPECT_TRUE(h.log().Contains("BotonAccion: a 'Boton' el bloque 'BloqueSinForma' no tiene BoxCollider y SpriteRenderer"));
-    nivel.Llevar(kEnElBoton);
-    h.RunFrames(3);
+    IrAlBoton(h, nivel);
     Pulsacion(h, PulsarTecla);
     Grupos::Esperar(g.b, false);
 }
