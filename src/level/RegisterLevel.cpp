@@ -1,8 +1,12 @@
 #include "level/Registration.hpp"
 
 #include "level/Aparicion.hpp"
+#include "level/BotonAccion.hpp"
 #include "level/EspejoController.hpp"
+#include "level/MoverCaja.hpp"
 #include "level/MovimientoPlataformaNivel3.hpp"
+#include "level/ParedEntraSale.hpp"
+#include "level/ParedQueSeCierra.hpp"
 #include "level/PasandoAlPortalDeSalida.hpp"
 #include "level/PlataformaFalling.hpp"
 #include "level/PlataformaGrandeMovil.hpp"
@@ -24,6 +28,10 @@ void register_level_components(Registry& registry) {
     registry.Add<PlataformaMovil>("PlataformaMovil");
     registry.Add<MovimientoPlataformaNivel3>("MovimientoPlataformaNivel3");
     // Walls, switches and boxes
+    registry.Add<ParedEntraSale>("ParedEntraSale");
+    registry.Add<ParedQueSeCierra>("ParedQueSeCierra");
+    registry.Add<BotonAccion>("BotonAccion");
+    registry.Add<MoverCaja>("MoverCaja");
     // Mirrors and apparitions
     registry.Add<EspejoController>("EspejoController");
     registry.Add<Aparicion>("Aparicion");

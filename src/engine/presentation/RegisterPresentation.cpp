@@ -1,6 +1,7 @@
 #include "engine/Registration.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
+#include "platform/CameraImpulseSource.hpp"
 #include "platform/Light2D.hpp"
 #include "platform/ParticleEmitter.hpp"
 #include "platform/Registry.hpp"
@@ -18,6 +19,7 @@ void register_presentation_components(Registry& registry) {
     registry.Add<ParticleEmitter>("ParticleEmitter");
     registry.Add<Light2D>("Light2D");
     registry.Add<Camera>("Camera");
+    registry.Add<CameraImpulseSource>("CameraImpulseSource");
     registry.Add<TileLayer>("TileLayer");
     registry.Add<BackgroundLayer>("BackgroundLayer");
 
