@@ -11,8 +11,9 @@
 namespace lumbre {
 
 struct ComponentDesc {
-    std::string type;   // registered class name
-    ValueMap fields;    // field name → value
+    std::string type;     // registered class name
+    ValueMap fields;      // field name → value
+    bool enabled = true;  // false = built switched off (an image that a component shows later)
 };
 
 struct ObjectDesc {

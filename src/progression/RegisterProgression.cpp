@@ -5,6 +5,7 @@
 #include "progression/MapaDeEscenariosManager.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "progression/MisionesDiariasGUI.hpp"
+#include "progression/TiendaManager.hpp"
 
 namespace lumbre {
 
@@ -12,6 +13,9 @@ void register_progression_components(Registry& registry) {
     // Level flow and map
     registry.Add<GestorDeNiveles>("GestorDeNiveles");
     registry.Add<MapaDeEscenariosManager>("MapaDeEscenariosManager");
+
+    // Shop
+    registry.Add<TiendaManager>("TiendaManager");
 
     // Daily missions
     registry.Add<MisionesDiarias>("MisionesDiarias");

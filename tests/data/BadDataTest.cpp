@@ -43,6 +43,8 @@ TEST_F(BadDataTest, EachProblemStopsTheLoadWithOneClearMessage) {
          {scene, "object \"A\"", "field \"FieldProbe.fruta\"", "unknown value \"platano\"", "manzana, pera, corazon"}},
         {"wrong value type", scene, ProbeScene(R"("entero": "tres")"),
          {scene, "object \"A\"", "field \"FieldProbe.entero\"", "expected a whole number, got text"}},
+        {"component switch that is no flag", scene, ProbeScene(R"("enabled": 1)"),
+         {scene, "object \"A\"", "enabled", "expected"}},
         {"vector of the wrong size", scene, ProbeScene(R"("v2": [1, 2, 3])"),
          {scene, "object \"A\"", "field \"FieldProbe.v2\"", "expected 2 numbers"}},
         {"missing template file", scene, Scene(R"({"prefab": "prefabs/nada.json", "name": "X"})"),

@@ -23,7 +23,7 @@ TEST_F(SceneWriterTest, AWrittenSceneReadsBackIntoTheSameObjects) {
              "sonido": "sounds/s.wav", "animacion": "anim/giro.json", "enteros": [1, 2],
              "objetos": [{"ref": "Objetivo"}, null]}],
          "children": [{"name": "Hijo", "active": false}]},
-        {"name": "Objetivo", "components": [{"type": "ProbeTarget", "value": 9}]},
+        {"name": "Objetivo", "components": [{"type": "ProbeTarget", "enabled": false, "value": 9}]},
         {"name": "Capa", "components": [{"type": "TileLayer", "width": 2, "height": 1, "gids": [1, 2147483650],
             "tilesets": [{"image": "tilesets/t.png", "firstGid": 1, "tileCount": 4, "columns": 4}],
             "tint": [1, 0.5, 0.25, 1]}]}]})");
@@ -41,6 +41,8 @@ TEST_F(SceneWriterTest, AWrittenSceneReadsBackIntoTheSameObjects) {
     EXPECT_EQ(p.type, 2);
     EXPECT_EQ(p.fruta, Fruta::pera);
     EXPECT_FALSE(Object("Hijo")->activeSelf());
+    EXPECT_FALSE(Object("Objetivo")->GetComponent<ProbeTarget>()->enabled());
+    EXPECT_TRUE(p.enabled());
     EXPECT_EQ(Object("Capa")->GetComponent<TileLayer>()->gids, (std::vector<std::uint32_t>{1, 0x80000002u}));
 }
 

@@ -116,6 +116,7 @@ private:
             Component* raw = component.get();
             ComponentAccess::owner(*raw) = objects[i];
             ComponentAccess::classInfo(*raw) = info;
+            ComponentAccess::enabledFlag(*raw) = c.enabled;
             GameObjectAccess::components(*objects[i]).push_back(std::move(component));
             for (const auto& [field, value] : c.fields) reads.push_back({i, raw, info, &field, &value});
         }

@@ -28,8 +28,9 @@ ComponentDesc ReadComponent(const json& j, const DataPlace& place, const std::st
     ComponentDesc c;
     c.type = f.String("type");
     if (c.type.empty()) f.Fail("type", "missing: a component names its class in \"type\"");
+    c.enabled = f.Bool("enabled", true);
     for (const auto& [key, value] : j.items()) {
-        if (key == "type") continue;
+        if (key == "type" || key == "enabled") continue;
         c.fields[key == "type_" ? "type" : key] = ToValue(value);
     }
     return c;

@@ -22,6 +22,7 @@ json WriteObject(const GameObject& o) {
         const ClassInfo* info = c->classInfo();
         if (!info) continue;  // made in code, not by data
         json component = {{"type", info->name}};
+        if (!c->enabled()) component["enabled"] = false;
         for (const auto& [field, value] : WriteFields(*info, *c)) component[field == "type" ? "type_" : field] = ToJson(value);
         j["components"].push_back(std::move(component));
     }
