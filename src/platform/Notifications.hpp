@@ -22,7 +22,7 @@ struct Notification {
     std::string text;
     std::string smallIcon;  // icon resources of the application package
     std::string largeIcon;
-    DateTime fireTime;      // local time
+    DateTime fireTime;  // local time
 };
 
 /// A notification as it arrives, with the identifier its scheduling returned.

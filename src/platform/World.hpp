@@ -1,6 +1,7 @@
 #pragma once
 // The engine as the game sees it: scene objects, templates, removal, messages, scenes, time,
-// input and the platform services (adverts and local notifications among them). Game code reaches it through Component::world().
+// input and the platform services (adverts and local notifications among them). Game code
+// reaches it through Component::world().
 
 #include <string>
 #include <string_view>

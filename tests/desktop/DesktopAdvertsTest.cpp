@@ -87,9 +87,9 @@ TEST_P(DesktopAdvertsCierre, ThePanelHoldsTheGameStillAndClosingEndsTheAdvert) {
     e.h.RunSeconds(c.segundosAbierto);
     e.Cerrar();
     e.h.RunFrames(1);
-    EXPECT_EQ(e.oyente.dicho, (std::vector<std::string>{"start rewardedVideo",
-                                                        std::string("finish rewardedVideo ") + c.resultado,
-                                                        "ready rewardedVideo"}));
+    EXPECT_EQ(e.oyente.dicho,
+              (std::vector<std::string>{"start rewardedVideo", std::string("finish rewardedVideo ") + c.resultado,
+                                        "ready rewardedVideo"}));
     EXPECT_EQ(e.Panel(), nullptr);
     EXPECT_EQ(e.h.engine().time().timeScale, c.escalaDeTiempo);
     EXPECT_TRUE(e.anuncios.IsReady("rewardedVideo"));

@@ -60,7 +60,8 @@ struct Escena {
 TEST(DesktopNotifications, TheScheduleIsLoggedAndSurvivesARestart) {
     Escena e;
     EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez.AddSeconds(10800)), "channel_id"), 1);
-    EXPECT_TRUE(e.h.log().Contains("'Continua tu aventura' programado para el 15/06/2026 13:00:00 en el canal channel_id"));
+    EXPECT_TRUE(
+        e.h.log().Contains("'Continua tu aventura' programado para el 15/06/2026 13:00:00 en el canal channel_id"));
 
     e.Arrancar();
     ASSERT_EQ(e.avisos->pending().size(), 1u);

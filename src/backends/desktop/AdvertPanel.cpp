@@ -90,15 +90,18 @@ void AdvertPanel::Build(const std::string& placementId, bool testMode) {
     countdown_->align = TextAlign::Right;
 
     GameObject& track = MakeOverlayBox(w, panel, "Progreso", FromTop(408, {480, 12}), kTrack);
-    progress_.reset(MakeOverlayBox(w, track, "Barra", {{0, 0.5f}, {0, 0.5f}, {}, {480, 12}}, kTitle).GetComponent<Image>());
+    progress_.reset(
+        MakeOverlayBox(w, track, "Barra", {{0, 0.5f}, {0, 0.5f}, {}, {480, 12}}, kTitle).GetComponent<Image>());
     status_.reset(&MakeOverlayText(w, panel, "Estado", FromTop(430, {800, 36}), "", 22, kText, false));
 
-    GameObject& button = MakeOverlayBox(w, panel, "BotonCerrarAnuncio", {{0.5f, 1}, {0.5f, 1}, {0, -22}, {240, 64}}, kButton);
+    GameObject& button =
+        MakeOverlayBox(w, panel, "BotonCerrarAnuncio", {{0.5f, 1}, {0.5f, 1}, {0, -22}, {240, 64}}, kButton);
     button.AddComponent<Button>().onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
     buttonText_.reset(&MakeOverlayText(w, button, "TextoBoton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 64}}, "", 28));
 
     if (testMode) {
-        Label& modo = MakeOverlayText(w, panel, "ModoDePrueba", {{0, 1}, {0, 1}, {20, -20}, {240, 28}}, t.testMode, 18, kDim, false);
+        Label& modo = MakeOverlayText(w, panel, "ModoDePrueba", {{0, 1}, {0, 1}, {20, -20}, {240, 28}}, t.testMode, 18,
+                                      kDim, false);
         modo.align = TextAlign::Left;
     }
 }
@@ -112,7 +115,8 @@ void AdvertPanel::Update() {
 void AdvertPanel::Refresh() {
     const Texts& t = english_ ? kEnglish : kSpanish;
     const bool done = secondsLeft_ <= 0;
-    if (Label* l = countdown_.get()) l->text = done ? "" : std::to_string(static_cast<int>(std::ceil(secondsLeft_))) + " s";
+    if (Label* l = countdown_.get())
+        l->text = done ? "" : std::to_string(static_cast<int>(std::ceil(secondsLeft_))) + " s";
     if (Label* l = status_.get()) l->text = done ? t.complete : t.skipWarning;
     if (Label* l = buttonText_.get()) l->text = done ? t.close : t.skip;
     if (Image* bar = progress_.get()) bar->fill = 1.0f - secondsLeft_ / kAdvertSeconds;

@@ -49,7 +49,7 @@ private:
     bool testMode_ = false;
     std::vector<AdvertsListener*> listeners_;
     std::optional<std::string> requested_;  // asked for, shown at the next frame
-    std::string shown_;                      // the placement on screen, empty when none
+    std::string shown_;                     // the placement on screen, empty when none
     Ref<GameObject> panel_;
     std::optional<ShowResult> closedWith_;  // set by the panel's button
     float timeScaleBefore_ = 1;

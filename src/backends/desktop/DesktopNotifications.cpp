@@ -132,8 +132,8 @@ void DesktopNotifications::ShowToast(engine::Engine& engine, const Pending& due)
 
     GameObject& canvas = MakeOverlayCanvas(engine, "AvisoRecibido", kSortingOrder);
     const float y = kToastTop + static_cast<float>(slot) * (kToastHeight + kToastGap);
-    GameObject& toast =
-        MakeOverlayBox(engine, canvas, "Aviso", {{0.5f, 0}, {0.5f, 0}, {0, y}, {kToastWidth, kToastHeight}}, kToastBack);
+    const OverlayPlace place{{0.5f, 0}, {0.5f, 0}, {0, y}, {kToastWidth, kToastHeight}};
+    GameObject& toast = MakeOverlayBox(engine, canvas, "Aviso", place, kToastBack);
     MakeOverlayBox(engine, toast, "Franja", {{0, 0.5f}, {0, 0.5f}, {}, {8, kToastHeight}}, kAccent);
     ToastLine(engine, toast, "Cabecera", 8, 22, header, 16, kDim, false);
     ToastLine(engine, toast, "TituloAviso", 32, 32, due.notification.title, 24, kText, true);

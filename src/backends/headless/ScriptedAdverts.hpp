@@ -18,7 +18,9 @@ public:
         bool testMode = false;
     };
 
-    void Initialize(std::string_view gameId, bool testMode) override { starts_.push_back({std::string(gameId), testMode}); }
+    void Initialize(std::string_view gameId, bool testMode) override {
+        starts_.push_back({std::string(gameId), testMode});
+    }
     void AddListener(AdvertsListener& listener) override { listeners_.push_back(&listener); }
     void RemoveListener(AdvertsListener& listener) override { std::erase(listeners_, &listener); }
     bool IsReady(std::string_view placementId) const override { return ready_.contains(std::string(placementId)); }
