@@ -11,7 +11,9 @@
 
 #include "app/InputScript.hpp"
 #include "app/RunReport.hpp"
+#include "backends/desktop/DesktopAdverts.hpp"
 #include "backends/desktop/DesktopApp.hpp"
+#include "backends/desktop/DesktopNotifications.hpp"
 #include "backends/desktop/FileLog.hpp"
 #include "backends/desktop/FileSettings.hpp"
 #include "backends/desktop/SystemClock.hpp"
@@ -84,6 +86,12 @@ int RunGame(const CommandLine& cl) {
         std::chrono::steady_clock::now().time_since_epoch().count()));
     services.random = std::make_unique<engine::SeededRandom>(seed);
     services.app = std::make_unique<desktop::DesktopApp>(dataDir, logRef, !cl.headless);
+    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef);
+    auto notifications =
+        std::make_unique<desktop::DesktopNotifications>(dataDir / "notifications.json", *services.clock, logRef);
+    std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get()};
+    services.adverts = std::move(adverts);
+    services.notifications = std::move(notifications);
     services.log = std::move(log);
 
     engine::EngineOptions options;
@@ -91,6 +99,7 @@ int RunGame(const CommandLine& cl) {
     options.assetsDir = assetsDir;
     options.dataDir = dataDir;
     engine::Engine engine(std::move(services), options);
+    for (engine::FrameService* service : frameServices) engine.addFrameService(*service);
     register_all_components(engine.mutableRegistry());
     engine.setPhysics(engine::CreatePhysicsWorld(engine));
     engine.setAudio(CreateAudioDevice(engine, cl.headless));

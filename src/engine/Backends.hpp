@@ -1,6 +1,6 @@
 #pragma once
-// The seams between the engine and what plugs into it: physics, presentation, sound and the
-// loader that turns data files into scene objects.
+// The seams between the engine and what plugs into it: physics, presentation, sound, services
+// that work once a frame and the loader that turns data files into scene objects.
 
 #include <memory>
 #include <string>
@@ -36,6 +36,14 @@ public:
     virtual void Render(Engine& engine) = 0;
     /// Saves the last rendered frame as PNG; false (with a log line) when that is not possible.
     virtual bool SaveScreenshot(Engine& engine, const std::string& path) = 0;
+};
+
+/// A platform service with work of its own on the main thread once a frame, after the frame
+/// ticks and routines and before rendering: delivering its events, showing its own screens.
+class FrameService {
+public:
+    virtual ~FrameService() = default;
+    virtual void OnFrame(Engine& engine) = 0;
 };
 
 /// Turns data into scene objects. Building creates objects without waking them; the engine wakes

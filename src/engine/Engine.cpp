@@ -404,6 +404,7 @@ void Engine::Frame(std::int64_t realMicros) {
     ForEachActiveEnabled(&Component::Update);
     ForEachActiveEnabled(&Component::LateUpdate);
     scheduler_.ResumeDue();
+    for (FrameService* service : frameServices_) service->OnFrame(*this);
     UpdateShake(time_.unscaledDeltaTime);
     if (presenter_) presenter_->Render(*this);
     ApplyRemovals();

@@ -24,6 +24,8 @@ struct Services {
     std::unique_ptr<Random> random;
     std::unique_ptr<Log> log;
     std::unique_ptr<App> app;
+    std::unique_ptr<Adverts> adverts;
+    std::unique_ptr<Notifications> notifications;
 };
 
 struct EngineOptions {
@@ -69,6 +71,8 @@ public:
     Random& random() override { return *services_.random; }
     Log& log() override { return *services_.log; }
     App& app() override { return *services_.app; }
+    Adverts& adverts() override { return *services_.adverts; }
+    Notifications& notifications() override { return *services_.notifications; }
     const Registry& registry() const override { return registry_; }
 
     // --- engine side ---------------------------------------------------------------------------
@@ -85,6 +89,8 @@ public:
     AudioDevice* audio() { return audio_.get(); }
     void setPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
     Presenter* presenter() { return presenter_.get(); }
+    /// A service (owned by Services) that works once a frame; see FrameService.
+    void addFrameService(FrameService& service) { frameServices_.push_back(&service); }
 
     /// Replaces the current scene now (outside a frame): persistent objects stay. False, with the
     /// reason logged and in `error`, when the scene cannot be built; the current scene then stays.
@@ -150,6 +156,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Presenter> presenter_;
+    std::vector<FrameService*> frameServices_;
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
     std::vector<GameObject*> roots_;                  // top-level objects in scene order

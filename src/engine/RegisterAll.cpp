@@ -15,6 +15,8 @@ void register_all_components(Registry& registry) {
     register_physics_components(registry);
     register_presentation_components(registry);
     register_audio_components(registry);
+    // The desktop stand-ins' own screens.
+    register_desktop_components(registry);
     // The game, by subsystem.
     register_core_components(registry);
     register_persistence_components(registry);

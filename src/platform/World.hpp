@@ -1,15 +1,18 @@
 #pragma once
 // The engine as the game sees it: scene objects, templates, removal, messages, scenes, time,
-// input and the platform services. Game code reaches it through Component::world().
+// input and the platform services (adverts and local notifications among them). Game code
+// reaches it through Component::world().
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Adverts.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Component.hpp"
 #include "platform/Input.hpp"
 #include "platform/Math.hpp"
+#include "platform/Notifications.hpp"
 #include "platform/Services.hpp"
 #include "platform/Time.hpp"
 
@@ -66,6 +69,8 @@ public:
     virtual Random& random() = 0;
     virtual Log& log() = 0;
     virtual App& app() = 0;
+    virtual Adverts& adverts() = 0;
+    virtual Notifications& notifications() = 0;
     virtual const Registry& registry() const = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "progression/Registration.hpp"
 
 #include "platform/Registry.hpp"
+#include "progression/AdManager.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MapaDeEscenariosManager.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "progression/MisionesDiariasGUI.hpp"
+#include "progression/NotificationManager.hpp"
 #include "progression/TiendaManager.hpp"
 
 namespace lumbre {
@@ -20,6 +22,12 @@ void register_progression_components(Registry& registry) {
     // Daily missions
     registry.Add<MisionesDiarias>("MisionesDiarias");
     registry.Add<MisionesDiariasGUI>("MisionesDiariasGUI");
+
+    // Rewarded adverts
+    registry.Add<AdManager>("AdManager");
+
+    // Local notifications
+    registry.Add<NotificationManager>("NotificationManager");
 }
 
 }  // namespace lumbre

@@ -28,14 +28,20 @@ Harness::Harness(HarnessOptions options) : dataDir_(MakeTempDir()) {
     auto clock = std::make_unique<headless::FakeClock>();
     auto settings = std::make_unique<headless::MemorySettings>();
     auto app = std::make_unique<headless::RecordingApp>(dataDir_);
+    auto adverts = std::make_unique<headless::ScriptedAdverts>();
+    auto notifications = std::make_unique<headless::ScriptedNotifications>();
     log_ = log.get();
     clock_ = clock.get();
     settings_ = settings.get();
     app_ = app.get();
+    adverts_ = adverts.get();
+    notifications_ = notifications.get();
     services.log = std::move(log);
     services.clock = std::move(clock);
     services.settings = std::move(settings);
     services.app = std::move(app);
+    services.adverts = std::move(adverts);
+    services.notifications = std::move(notifications);
     services.random = std::make_unique<engine::SeededRandom>(options.seed);
 
     engine::EngineOptions engineOptions;

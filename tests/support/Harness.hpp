@@ -1,7 +1,8 @@
 #pragma once
 // The headless harness for tests: an engine with in-memory settings, a settable clock, a fixed
-// seed, a captured log, a temporary data folder, every component class registered and physics
-// attached. Build a small scene in code (or load one from data), inject input, advance frames.
+// seed, a captured log, a temporary data folder, scripted adverts and notifications, every
+// component class registered and physics attached. Build a small scene in code (or load one
+// from data), inject input, advance frames.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 #include "backends/headless/FakeClock.hpp"
 #include "backends/headless/MemorySettings.hpp"
 #include "backends/headless/RecordingApp.hpp"
+#include "backends/headless/ScriptedAdverts.hpp"
+#include "backends/headless/ScriptedNotifications.hpp"
 #include "engine/Engine.hpp"
 
 namespace lumbre::test {
@@ -44,6 +47,8 @@ public:
     headless::FakeClock& clock() { return *clock_; }
     headless::MemorySettings& settings() { return *settings_; }
     headless::RecordingApp& app() { return *app_; }
+    headless::ScriptedAdverts& adverts() { return *adverts_; }
+    headless::ScriptedNotifications& notifications() { return *notifications_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     /// A new live object at the top level (or under `parent`).
@@ -61,6 +66,8 @@ private:
     headless::FakeClock* clock_ = nullptr;
     headless::MemorySettings* settings_ = nullptr;
     headless::RecordingApp* app_ = nullptr;
+    headless::ScriptedAdverts* adverts_ = nullptr;
+    headless::ScriptedNotifications* notifications_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,0 +1,133 @@
+#include "backends/desktop/AdvertPanel.hpp"
+
+#include <cmath>
+
+#include "backends/desktop/OverlayUi.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "platform/Ui.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre::desktop {
+
+namespace {
+constexpr int kSortingOrder = 1000;  // above every canvas of the scenes
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.88f};
+constexpr Color kFrame{0.78f, 0.8f, 0.88f, 1};
+constexpr Color kPanel{0.1f, 0.12f, 0.19f, 1};
+constexpr Color kScreen{0.02f, 0.02f, 0.03f, 1};
+constexpr Color kTitle{1.0f, 0.886f, 0.478f, 1};
+constexpr Color kText{0.88f, 0.9f, 0.95f, 1};
+constexpr Color kDim{0.6f, 0.63f, 0.7f, 1};
+constexpr Color kTrack{0.25f, 0.27f, 0.33f, 1};
+constexpr Color kButton{0.22f, 0.46f, 0.86f, 1};
+
+struct Texts {
+    const char* title;
+    const char* body;
+    const char* skipWarning;
+    const char* complete;
+    const char* skip;
+    const char* close;
+    const char* testMode;
+};
+
+constexpr Texts kSpanish{
+    "ANUNCIO DE PRUEBA",
+    "Aquí se vería un anuncio en video. Esta versión de escritorio no muestra anuncios reales: "
+    "este panel ocupa su lugar.",
+    "Si lo saltas, no hay recompensa.",
+    "Video completo: ya puedes cerrarlo.",
+    "SALTAR",
+    "CERRAR",
+    "Modo de prueba",
+};
+
+constexpr Texts kEnglish{
+    "TEST ADVERT",
+    "A video advert would play here. This desktop build shows no real adverts: this panel stands "
+    "in for one.",
+    "Skip it and there is no reward.",
+    "Video complete: you can close it now.",
+    "SKIP",
+    "CLOSE",
+    "Test mode",
+};
+
+/// A box hanging from the top edge of its parent, `y` pixels down.
+OverlayPlace FromTop(float y, Vec2 size) { return {{0.5f, 0}, {0.5f, 0}, {0, y}, size}; }
+}  // namespace
+
+AdvertPanel& AdvertPanel::Open(World& world, const std::string& placementId, bool testMode, bool english,
+                               CloseHandler onClose) {
+    GameObject& root = MakeOverlayCanvas(world, "AnuncioDePrueba", kSortingOrder);
+    auto& panel = root.AddComponent<AdvertPanel>();
+    panel.english_ = english;
+    panel.onClose_ = std::move(onClose);
+    panel.Build(placementId, testMode);
+    panel.Refresh();
+    return panel;
+}
+
+void AdvertPanel::Build(const std::string& placementId, bool testMode) {
+    World& w = world();
+    GameObject& root = gameObject();
+    const Texts& t = english_ ? kEnglish : kSpanish;
+
+    // The backdrop is a button without actions, so no press reaches the game underneath.
+    GameObject& backdrop = MakeOverlayBox(w, root, "Fondo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1280, 720}}, kBackdrop);
+    backdrop.AddComponent<Button>();
+    GameObject& frame = MakeOverlayBox(w, root, "Marco", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {908, 568}}, kFrame);
+    GameObject& panel = MakeOverlayBox(w, frame, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 560}}, kPanel);
+
+    MakeOverlayText(w, panel, "Titulo", FromTop(28, {820, 56}), t.title, 40, kTitle);
+    MakeOverlayText(w, panel, "Explicacion", FromTop(92, {800, 72}), t.body, 22, kText, false);
+
+    GameObject& screen = MakeOverlayBox(w, panel, "Pantalla", FromTop(180, {480, 220}), kScreen);
+    MakeOverlayText(w, screen, "Reproduciendo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 100}}, "\u25B6", 72, kDim);
+    MakeOverlayText(w, screen, "Espacio", {{0.5f, 1}, {0.5f, 1}, {0, -10}, {460, 28}}, placementId, 18, kDim, false);
+    countdown_.reset(&MakeOverlayText(w, screen, "Cuenta", {{1, 0}, {1, 0}, {-12, 10}, {140, 36}}, "", 26, kText));
+    countdown_->align = TextAlign::Right;
+
+    GameObject& track = MakeOverlayBox(w, panel, "Progreso", FromTop(408, {480, 12}), kTrack);
+    progress_.reset(
+        MakeOverlayBox(w, track, "Barra", {{0, 0.5f}, {0, 0.5f}, {}, {480, 12}}, kTitle).GetComponent<Image>());
+    status_.reset(&MakeOverlayText(w, panel, "Estado", FromTop(430, {800, 36}), "", 22, kText, false));
+
+    GameObject& button =
+        MakeOverlayBox(w, panel, "BotonCerrarAnuncio", {{0.5f, 1}, {0.5f, 1}, {0, -22}, {240, 64}}, kButton);
+    button.AddComponent<Button>().onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
+    buttonText_.reset(&MakeOverlayText(w, button, "TextoBoton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 64}}, "", 28));
+
+    if (testMode) {
+        Label& modo = MakeOverlayText(w, panel, "ModoDePrueba", {{0, 1}, {0, 1}, {20, -20}, {240, 28}}, t.testMode, 18,
+                                      kDim, false);
+        modo.align = TextAlign::Left;
+    }
+}
+
+void AdvertPanel::Update() {
+    if (closed_) return;
+    secondsLeft_ = std::max(0.0f, secondsLeft_ - world().time().unscaledDeltaTime);
+    Refresh();
+}
+
+void AdvertPanel::Refresh() {
+    const Texts& t = english_ ? kEnglish : kSpanish;
+    const bool done = secondsLeft_ <= 0;
+    if (Label* l = countdown_.get())
+        l->text = done ? "" : std::to_string(static_cast<int>(std::ceil(secondsLeft_))) + " s";
+    if (Label* l = status_.get()) l->text = done ? t.complete : t.skipWarning;
+    if (Label* l = buttonText_.get()) l->text = done ? t.close : t.skip;
+    if (Image* bar = progress_.get()) bar->fill = 1.0f - secondsLeft_ / kAdvertSeconds;
+}
+
+void AdvertPanel::Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (onClose_) onClose_(secondsLeft_ <= 0 ? ShowResult::Finished : ShowResult::Skipped);
+}
+
+void AdvertPanel::Describe(ClassBuilder<AdvertPanel>& c) { c.op("Close", &AdvertPanel::Close); }
+
+}  // namespace lumbre::desktop

@@ -1,0 +1,59 @@
+#pragma once
+// The advertising service of the desktop build, which has no real one: every placement is
+// ready once the service has started and no advert is on screen; showing one opens the stand-in
+// panel (AdvertPanel) and holds the game's time still until it closes. Listeners hear the start,
+// the finish (finished, or skipped when closed early) and then that the placement is ready again,
+// all at the engine's frame on the main thread.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Backends.hpp"
+#include "platform/Adverts.hpp"
+#include "platform/Ref.hpp"
+
+namespace lumbre {
+class GameObject;
+class Log;
+}  // namespace lumbre
+
+namespace lumbre::desktop {
+
+class DesktopAdverts final : public Adverts, public engine::FrameService {
+public:
+    explicit DesktopAdverts(Log& log) : log_(log) {}
+
+    /// The first start holds; later ones (every scene with an advert manager) change nothing.
+    void Initialize(std::string_view gameId, bool testMode) override;
+    void AddListener(AdvertsListener& listener) override;
+    void RemoveListener(AdvertsListener& listener) override;
+    bool IsReady(std::string_view placementId) const override;
+    /// Shows the panel at the next frame; a placement that is not ready fails with an error.
+    void Show(std::string_view placementId) override;
+
+    void OnFrame(engine::Engine& engine) override;
+
+private:
+    struct Event {
+        enum class Kind { Ready, Error, Start, Finish } kind;
+        std::string text;  // the placement id, or the error message
+        ShowResult result = ShowResult::Failed;
+    };
+    void CloseShown(engine::Engine& engine, ShowResult result);
+    void OpenRequested(engine::Engine& engine);
+    void Deliver();
+
+    Log& log_;
+    bool started_ = false;
+    bool testMode_ = false;
+    std::vector<AdvertsListener*> listeners_;
+    std::optional<std::string> requested_;  // asked for, shown at the next frame
+    std::string shown_;                     // the placement on screen, empty when none
+    Ref<GameObject> panel_;
+    std::optional<ShowResult> closedWith_;  // set by the panel's button
+    float timeScaleBefore_ = 1;
+    std::vector<Event> events_;
+};
+
+}  // namespace lumbre::desktop

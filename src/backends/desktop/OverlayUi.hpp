@@ -1,0 +1,34 @@
+#pragma once
+// The desktop stand-ins' own screens, built in code from the engine's interface components:
+// a canvas above the game kept across scene loads, plain boxes and text labels placed as the
+// scene files place them (logical screen 1280×720, y down).
+
+#include <string>
+
+#include "platform/Math.hpp"
+
+namespace lumbre {
+class GameObject;
+class Label;
+class World;
+}  // namespace lumbre
+
+namespace lumbre::desktop {
+
+/// Where a box sits in its parent's rectangle (see UiRect).
+struct OverlayPlace {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 offset{};
+    Vec2 size{100, 100};
+};
+
+/// A new top-level canvas drawn over every canvas of the scenes, kept across scene loads.
+GameObject& MakeOverlayCanvas(World& world, std::string name, int sortingOrder);
+/// A plain box of one colour.
+GameObject& MakeOverlayBox(World& world, GameObject& parent, std::string name, const OverlayPlace& place, Color color);
+/// A text label without a box of its own.
+Label& MakeOverlayText(World& world, GameObject& parent, std::string name, const OverlayPlace& place,
+                       std::string text, int fontSize, Color color = {1, 1, 1, 1}, bool bold = true);
+
+}  // namespace lumbre::desktop

@@ -1,0 +1,73 @@
+#include "progression/AdManager.hpp"
+
+#include "core/ObjetosNoDestruibles.hpp"
+#include "persistence/ManagerDeDatosGuardados.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre {
+
+// The store builds' game identifiers come from the build (CMake cache variables
+// LUMBRE_ADS_PLAY_STORE_ID and LUMBRE_ADS_APP_STORE_ID).
+AdManager::AdManager() : playStoreId(LUMBRE_ADS_PLAY_STORE_ID), appStoreId(LUMBRE_ADS_APP_STORE_ID) {}
+
+void AdManager::Start() {
+    Adverts& adverts = world().adverts();
+    adverts.AddListener(*this);
+    escuchando_ = true;
+    adverts.Initialize(isTargetPlayStore ? playStoreId : appStoreId, isTestAd);
+}
+
+void AdManager::OnDestroy() {
+    if (escuchando_) world().adverts().RemoveListener(*this);
+    escuchando_ = false;
+}
+
+void AdManager::PlayInsterstitialAd() { Mostrar(interstitialAd); }
+void AdManager::PlayRewardedVideoAd() { Mostrar(rewardedVideoAd); }
+void AdManager::PlayRewardedVideoDineroAd() { Mostrar(rewardedVideoDineroAd); }
+
+void AdManager::Mostrar(const std::string& placementId) {
+    Adverts& adverts = world().adverts();
+    if (adverts.IsReady(placementId)) adverts.Show(placementId);
+}
+
+void AdManager::OnAdvertReady(std::string_view /*placementId*/) {}
+void AdManager::OnAdvertError(std::string_view /*message*/) {}
+void AdManager::OnAdvertStart(std::string_view /*placementId*/) {}
+
+void AdManager::OnAdvertFinish(std::string_view placementId, ShowResult result) {
+    if (result != ShowResult::Finished) return;
+    ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
+    if (placementId == rewardedVideoAd) {
+        if (registro) registro->numeroDeVIdas = kVidasPorVideo;
+        world().log().Write("Recompenzar al jugador con vidas ");
+        Guardar();
+    } else if (placementId == rewardedVideoDineroAd) {
+        if (registro) registro->dineroDelJuego += kMonedasPorVideo;
+        Guardar();
+    }
+    if (placementId == interstitialAd) world().log().Write("Vio la publicidad completa");
+}
+
+void AdManager::Guardar() {
+    if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get())
+        guardado->Guardar();
+    else
+        world().log().Write("AdManager: no hay un ManagerDeDatosGuardados en la escena; la recompensa no se guardó");
+}
+
+void AdManager::Describe(ClassBuilder<AdManager>& c) {
+    c.field("playStoreId", &AdManager::playStoreId)
+        .field("appStoreId", &AdManager::appStoreId)
+        .field("interstitialAd", &AdManager::interstitialAd)
+        .field("rewardedVideoAd", &AdManager::rewardedVideoAd)
+        .field("rewardedVideoDineroAd", &AdManager::rewardedVideoDineroAd)
+        .field("isTargetPlayStore", &AdManager::isTargetPlayStore)
+        .field("isTestAd", &AdManager::isTestAd)
+        .op("PlayInsterstitialAd", &AdManager::PlayInsterstitialAd)
+        .op("PlayRewardedVideoAd", &AdManager::PlayRewardedVideoAd)
+        .op("PlayRewardedVideoDineroAd", &AdManager::PlayRewardedVideoDineroAd);
+}
+
+}  // namespace lumbre

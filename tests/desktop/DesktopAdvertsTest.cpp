@@ -1,0 +1,150 @@
+// The desktop build's advert stand-in: ready once started, a panel over the game that holds the
+// game's time still, Skip before the countdown ends and Close after it, the notifications at the
+// engine's frame, the panel's language, and no press reaching the game underneath.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "backends/desktop/DesktopAdverts.hpp"
+#include "engine/presentation/UiInput.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Ui.hpp"
+#include "presentation/UiFixture.hpp"
+#include "support/Harness.hpp"
+
+namespace lumbre::test {
+namespace {
+
+/// Writes down what it is told, one line per notification.
+struct Oyente final : AdvertsListener {
+    void OnAdvertReady(std::string_view p) override { dicho.push_back("ready " + std::string(p)); }
+    void OnAdvertError(std::string_view) override { dicho.emplace_back("error"); }
+    void OnAdvertStart(std::string_view p) override { dicho.push_back("start " + std::string(p)); }
+    void OnAdvertFinish(std::string_view p, ShowResult r) override {
+        const char* nombres[] = {"failed", "skipped", "finished"};
+        dicho.push_back("finish " + std::string(p) + " " + nombres[static_cast<int>(r)]);
+    }
+    std::vector<std::string> dicho;
+};
+
+struct Escena {
+    Escena() {
+        h.engine().addFrameService(anuncios);
+        anuncios.AddListener(oyente);
+    }
+    GameObject* Panel() { return h.engine().Find("AnuncioDePrueba"); }
+    void Cerrar() {
+        const auto centro = engine::ButtonCentre(h.engine(), "BotonCerrarAnuncio");
+        ASSERT_TRUE(centro.has_value());
+        EXPECT_TRUE(engine::ClickAt(h.engine(), *centro));
+    }
+    headless::CapturedLog log;
+    desktop::DesktopAdverts anuncios{log};
+    Oyente oyente;
+    Harness h;  // last, so the engine goes before the service it calls
+};
+
+TEST(DesktopAdverts, NothingIsReadyBeforeTheServiceStartsAndAShowThenFails) {
+    Escena e;
+    EXPECT_FALSE(e.anuncios.IsReady("rewardedVideo"));
+    e.anuncios.Show("rewardedVideo");
+    EXPECT_TRUE(e.oyente.dicho.empty()) << "told at the next frame, not inside Show";
+    e.h.RunFrames(1);
+    EXPECT_EQ(e.oyente.dicho, (std::vector<std::string>{"error", "finish rewardedVideo failed"}));
+    EXPECT_EQ(e.Panel(), nullptr);
+}
+
+struct Cierre {
+    const char* name;
+    double segundosAbierto;
+    float escalaDeTiempo;  // the game's time scale before the advert
+    const char* resultado;
+};
+
+void PrintTo(const Cierre& c, std::ostream* os) {
+    *os << "closed after " << c.segundosAbierto << " s at time scale " << c.escalaDeTiempo << ": " << c.resultado;
+}
+
+class DesktopAdvertsCierre : public ::testing::TestWithParam<Cierre> {};
+
+TEST_P(DesktopAdvertsCierre, ThePanelHoldsTheGameStillAndClosingEndsTheAdvert) {
+    const Cierre& c = GetParam();
+    Escena e;
+    e.h.engine().setTimeScale(c.escalaDeTiempo);
+    e.anuncios.Initialize("0000000", true);
+    ASSERT_TRUE(e.anuncios.IsReady("rewardedVideo"));
+
+    e.anuncios.Show("rewardedVideo");
+    EXPECT_FALSE(e.anuncios.IsReady("rewardedVideo"));
+    e.h.RunFrames(1);
+    ASSERT_NE(e.Panel(), nullptr);
+    EXPECT_EQ(e.oyente.dicho, std::vector<std::string>{"start rewardedVideo"});
+    EXPECT_EQ(e.h.engine().time().timeScale, 0.0f);
+
+    e.h.RunSeconds(c.segundosAbierto);
+    e.Cerrar();
+    e.h.RunFrames(1);
+    EXPECT_EQ(e.oyente.dicho,
+              (std::vector<std::string>{"start rewardedVideo", std::string("finish rewardedVideo ") + c.resultado,
+                                        "ready rewardedVideo"}));
+    EXPECT_EQ(e.Panel(), nullptr);
+    EXPECT_EQ(e.h.engine().time().timeScale, c.escalaDeTiempo);
+    EXPECT_TRUE(e.anuncios.IsReady("rewardedVideo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, DesktopAdvertsCierre,
+                         ::testing::Values(Cierre{"SkippedEarly", 1.0, 1, "skipped"},
+                                           Cierre{"FinishedAfterTheCountdown", 5.5, 1, "finished"},
+                                           Cierre{"PausedGameStaysPaused", 5.5, 0, "finished"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Idioma {
+    const char* name;
+    int idIdioma;
+    const char* titulo;
+    const char* boton;
+};
+
+void PrintTo(const Idioma& i, std::ostream* os) { *os << "idIdioma " << i.idIdioma << ": " << i.titulo; }
+
+class DesktopAdvertsIdioma : public ::testing::TestWithParam<Idioma> {};
+
+TEST_P(DesktopAdvertsIdioma, ThePanelSpeaksTheChosenLanguage) {
+    const Idioma& i = GetParam();
+    Escena e;
+    e.h.settings().SetInt("idIdioma", i.idIdioma);
+    e.anuncios.Initialize("0000000", false);
+    e.anuncios.Show("video");
+    e.h.RunFrames(1);
+    EXPECT_EQ(e.h.engine().Find("Titulo")->GetComponent<Label>()->text, i.titulo);
+    EXPECT_EQ(e.h.engine().Find("TextoBoton")->GetComponent<Label>()->text, i.boton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopAdvertsIdioma,
+                         ::testing::Values(Idioma{"NoChoiceYet", 0, "ANUNCIO DE PRUEBA", "SALTAR"},
+                                           Idioma{"Spanish", 1, "ANUNCIO DE PRUEBA", "SALTAR"},
+                                           Idioma{"English", 2, "TEST ADVERT", "SKIP"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesktopAdverts, NoPressReachesTheGameWhileThePanelIsUp) {
+    Escena e;
+    UiFixture ui(e.h);
+    ui.MakeButton(ui.MakeCanvas(), {150, 100}, 1);
+    e.anuncios.Initialize("0000000", false);
+    e.anuncios.Show("video");
+    e.h.RunFrames(1);
+
+    engine::ClickAt(e.h.engine(), {150, 100});
+    EXPECT_TRUE(ui.receiver->calls.empty());
+
+    e.Cerrar();
+    e.h.RunFrames(1);
+    engine::ClickAt(e.h.engine(), {150, 100});
+    EXPECT_EQ(ui.receiver->calls, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace lumbre::test

@@ -1,0 +1,128 @@
+// The desktop build's notification stand-in: the schedule kept in the data folder across runs,
+// a notification due while the game runs raises the event and shows a toast for a few seconds,
+// one due while the game was closed is dropped, a damaged file is reported and left behind.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "backends/desktop/DesktopNotifications.hpp"
+#include "engine/presentation/UiLayout.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Ui.hpp"
+#include "support/Harness.hpp"
+
+namespace lumbre::test {
+namespace {
+
+constexpr DateTime kDiez{2026, 6, 15, 10, 0, 0};
+
+Notification Aviso(DateTime cuando, std::string titulo = "Continua tu aventura") {
+    return {std::move(titulo), "Ve por mas calabozos", "icon_smalllv", "icon_largelv", cuando};
+}
+
+/// Hands the engine's frames to the service of the current run.
+struct Reenvio final : engine::FrameService {
+    void OnFrame(engine::Engine& engine) override {
+        if (actual) actual->OnFrame(engine);
+    }
+    desktop::DesktopNotifications* actual = nullptr;
+};
+
+struct Escena {
+    Escena() {
+        h.engine().addFrameService(reenvio);
+        h.clock().Set(kDiez);
+        Arrancar();
+    }
+    /// The service as a new run of the game finds it.
+    void Arrancar() {
+        avisos = std::make_unique<desktop::DesktopNotifications>(archivo, h.clock(), h.log());
+        reenvio.actual = avisos.get();
+        avisos->SubscribeReceived([this](const ReceivedNotification& n) { recibidos.push_back(n); });
+    }
+    /// The toasts on screen, top to bottom.
+    std::vector<engine::UiElement> Toasts() {
+        std::vector<engine::UiElement> out;
+        for (const engine::UiElement& e : engine::LayoutUi(h.engine()))
+            if (e.object->name() == "Aviso") out.push_back(e);
+        return out;
+    }
+    Reenvio reenvio;
+    Harness h;
+    std::filesystem::path archivo = h.dataDir() / "notifications.json";
+    std::unique_ptr<desktop::DesktopNotifications> avisos;
+    std::vector<ReceivedNotification> recibidos;
+};
+
+TEST(DesktopNotifications, TheScheduleIsLoggedAndSurvivesARestart) {
+    Escena e;
+    EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez.AddSeconds(10800)), "channel_id"), 1);
+    EXPECT_TRUE(
+        e.h.log().Contains("'Continua tu aventura' programado para el 15/06/2026 13:00:00 en el canal channel_id"));
+
+    e.Arrancar();
+    ASSERT_EQ(e.avisos->pending().size(), 1u);
+    EXPECT_EQ(e.avisos->pending()[0].id, 1);
+    EXPECT_EQ(e.avisos->pending()[0].channelId, "channel_id");
+    EXPECT_EQ(e.avisos->pending()[0].notification.fireTime, (DateTime{2026, 6, 15, 13, 0, 0}));
+    EXPECT_EQ(e.avisos->pending()[0].notification.largeIcon, "icon_largelv");
+    EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez), "channel_id"), 2) << "identifiers go on from the last run";
+}
+
+TEST(DesktopNotifications, ADueNotificationArrivesOnceWithAToastThatGoesAway) {
+    Escena e;
+    e.avisos->RegisterChannel({"channel_id", "Default Channel", "Generic notifications", 4});
+    e.avisos->Schedule(Aviso(kDiez.AddSeconds(2)), "channel_id");
+    e.avisos->Schedule(Aviso(kDiez.AddSeconds(2), "Otra vez"), "channel_id");
+
+    e.h.RunSeconds(1.5);
+    EXPECT_TRUE(e.recibidos.empty());
+    EXPECT_TRUE(e.Toasts().empty());
+
+    e.h.RunSeconds(1);
+    ASSERT_EQ(e.recibidos.size(), 2u);
+    EXPECT_EQ(e.recibidos[0].id, 1);
+    EXPECT_EQ(e.recibidos[0].title, "Continua tu aventura");
+    EXPECT_EQ(e.recibidos[0].text, "Ve por mas calabozos");
+    EXPECT_EQ(e.recibidos[0].channelId, "channel_id");
+    EXPECT_EQ(e.recibidos[1].title, "Otra vez");
+    const auto toasts = e.Toasts();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_GE(toasts[1].box.y, toasts[0].box.y + toasts[0].box.h) << "the second toast sits below the first";
+    EXPECT_TRUE(e.avisos->pending().empty());
+
+    e.h.RunSeconds(desktop::DesktopNotifications::kToastSeconds);
+    EXPECT_TRUE(e.Toasts().empty());
+    EXPECT_EQ(e.recibidos.size(), 2u);
+    e.Arrancar();
+    EXPECT_TRUE(e.avisos->pending().empty()) << "a delivered notification is gone from the file";
+}
+
+TEST(DesktopNotifications, ANotificationDueWhileTheGameWasClosedIsDroppedAtStart) {
+    Escena e;
+    e.avisos->Schedule(Aviso(kDiez.AddSeconds(10800)), "channel_id");
+    e.h.clock().Set(kDiez.AddSeconds(4 * 3600));
+    e.recibidos.clear();
+
+    e.Arrancar();
+    e.h.RunFrames(2);
+    EXPECT_TRUE(e.avisos->pending().empty());
+    EXPECT_TRUE(e.recibidos.empty());
+    EXPECT_TRUE(e.Toasts().empty());
+    EXPECT_TRUE(e.h.log().Contains("con el juego cerrado"));
+}
+
+TEST(DesktopNotifications, ADamagedFileIsReportedAndSchedulingStartsAfresh) {
+    Escena e;
+    std::ofstream(e.archivo) << "{\"nextId\": 4, \"scheduled\": [{\"id\": 1";
+    e.Arrancar();
+    EXPECT_TRUE(e.h.log().Contains("dañado"));
+    EXPECT_TRUE(e.avisos->pending().empty());
+    EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez), "channel_id"), 1);
+}
+
+}  // namespace
+}  // namespace lumbre::test
