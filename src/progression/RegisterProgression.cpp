@@ -1,10 +1,12 @@
 #include "progression/Registration.hpp"
 
 #include "platform/Registry.hpp"
+#include "progression/DesbloqueandoCinematicas.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MapaDeEscenariosManager.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "progression/MisionesDiariasGUI.hpp"
+#include "progression/PaginasWeb.hpp"
 
 namespace lumbre {
 
@@ -16,6 +18,10 @@ void register_progression_components(Registry& registry) {
     // Daily missions
     registry.Add<MisionesDiarias>("MisionesDiarias");
     registry.Add<MisionesDiariasGUI>("MisionesDiariasGUI");
+
+    // Cinematics unlock and web links
+    registry.Add<DesbloqueandoCinematicas>("DesbloqueandoCinematicas");
+    registry.Add<PaginasWeb>("PaginasWeb");
 }
 
 }  // namespace lumbre
