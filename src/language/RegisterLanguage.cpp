@@ -1,8 +1,11 @@
 #include "language/Registration.hpp"
 
+#include "language/DialogosCinematicas.hpp"
 #include "language/EscenaIdiomaCambio.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/LocalizacionDeTextoIdioma.hpp"
+#include "language/PanelAparicionYDesaparicion.hpp"
+#include "language/SecuenciaCinematica.hpp"
 #include "language/SeleccionDeIdiomaUI.hpp"
 #include "platform/Registry.hpp"
 
@@ -16,6 +19,11 @@ void register_language_components(Registry& registry) {
 
     // Localized labels
     registry.Add<LocalizacionDeTextoIdioma>("LocalizacionDeTextoIdioma");
+
+    // Cinematic captions and fading panels
+    registry.Add<DialogosCinematicas>("DialogosCinematicas");
+    registry.Add<PanelAparicionYDesaparicion>("PanelAparicionYDesaparicion");
+    registry.Add<SecuenciaCinematica>("SecuenciaCinematica");
 }
 
 }  // namespace lumbre

@@ -2,11 +2,13 @@
 
 #include "platform/Registry.hpp"
 #include "progression/AdManager.hpp"
+#include "progression/DesbloqueandoCinematicas.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MapaDeEscenariosManager.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "progression/MisionesDiariasGUI.hpp"
 #include "progression/NotificationManager.hpp"
+#include "progression/PaginasWeb.hpp"
 #include "progression/TiendaManager.hpp"
 
 namespace lumbre {
@@ -28,6 +30,10 @@ void register_progression_components(Registry& registry) {
 
     // Local notifications
     registry.Add<NotificationManager>("NotificationManager");
+
+    // Cinematics unlock and web links
+    registry.Add<DesbloqueandoCinematicas>("DesbloqueandoCinematicas");
+    registry.Add<PaginasWeb>("PaginasWeb");
 }
 
 }  // namespace lumbre

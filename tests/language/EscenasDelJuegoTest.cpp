@@ -1,4 +1,4 @@
-// The shipped screens in both languages: the first-run language scene leads into the game, every
+// The shipped screens in both languages: the first-run language scene leads into the intro, every
 // localized key of every scene is in the tables, and the menu, map and level texts follow the choice.
 
 #include <gtest/gtest.h>
@@ -91,6 +91,12 @@ TEST(EscenasDelJuego, AFirstRunChoosesEnglishAndTheMenuCanGoBackToSpanish) {
 
     Pulsar(h, "BotonConfirmar");
     h.RunFrames(2);
+    ASSERT_EQ(h.engine().activeSceneName(), "CinematicaInicio");
+    h.RunSeconds(4.0);
+    EXPECT_EQ(Texto(h, "Oracion"), " Long ago, Lumbrevale shone with a thousand lights.");
+    EXPECT_EQ(Texto(h, "TextoBotonOmitir"), "Skip");
+    Pulsar(h, "BotonOmitir");
+    h.RunSeconds(1.1);
     ASSERT_EQ(h.engine().activeSceneName(), "Menu");
     EXPECT_EQ(Texto(h, "TextoBotonJugar"), "PLAY");
     EXPECT_EQ(Texto(h, "TextoIdioma"), "LANGUAGE");

@@ -1,5 +1,5 @@
 // The real game, headless, twice on one data folder: the first run opens at the language choice,
-// the player picks English and confirms; the second run passes straight on to the menu.
+// the player picks English, confirms and skips the intro; the second run passes straight on to the menu.
 
 #include <gtest/gtest.h>
 
@@ -42,23 +42,26 @@ std::vector<std::string> Escenas(const nlohmann::json& report) {
     return out;
 }
 
-TEST(PrimerArranque, TheLanguageChoiceIsShownOnceThenPassed) {
+TEST(PrimerArranque, TheLanguageChoiceAndTheIntroAreShownOnceThenPassed) {
     const fs::path dir = fs::temp_directory_path() / ("lumbre-idioma-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
 
-    const nlohmann::json primero = Arrancar(dir, "1.0 press BotonIngles\n2.0 press BotonConfirmar\n", 3.0);
+    const nlohmann::json primero =
+        Arrancar(dir, "1.0 press BotonIngles\n2.0 press BotonConfirmar\n5.0 press BotonOmitir\n", 7.0);
     ASSERT_TRUE(primero.is_object());
-    EXPECT_EQ(Escenas(primero), (std::vector<std::string>{"EscenaIdioma", "Menu"}));
+    EXPECT_EQ(Escenas(primero), (std::vector<std::string>{"EscenaIdioma", "CinematicaInicio", "Menu"}));
     EXPECT_GE(primero["scenes"][1]["at"].get<double>(), 2.0);
+    EXPECT_GE(primero["scenes"][2]["at"].get<double>(), 6.0);  // the skip's fade and transition
     const nlohmann::json ajustes = LeerJson(dir / "data" / "settings.json");
     EXPECT_EQ(ajustes["ints"]["idIdioma"], 2);
     EXPECT_EQ(ajustes["ints"]["Cambio"], 1);
+    EXPECT_EQ(ajustes["ints"]["Inicio"], 1);
 
     const nlohmann::json segundo = Arrancar(dir, "", 0.5);
     ASSERT_TRUE(segundo.is_object());
-    EXPECT_EQ(Escenas(segundo), (std::vector<std::string>{"EscenaIdioma", "Menu"}));
-    EXPECT_LT(segundo["scenes"][1]["at"].get<double>(), 0.05);  // its first frame tick
+    EXPECT_EQ(Escenas(segundo), (std::vector<std::string>{"EscenaIdioma", "CinematicaInicio", "Menu"}));
+    EXPECT_LT(segundo["scenes"][2]["at"].get<double>(), 0.05);  // both passed at their first frame tick
     fs::remove_all(dir);
 }
 
