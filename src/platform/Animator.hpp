@@ -1,6 +1,7 @@
 #pragma once
 // Runs an animation state machine (assets/anim/*.json) and shows its frames on the
-// SpriteRenderer of the same object. Parameters are set by name.
+// SpriteRenderer of the same object, or on its Image on an interface object. Parameters are set
+// by name.
 
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include "platform/Animator.hpp"
 #include "platform/Registry.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "platform/Ui.hpp"
 #include "presentation/TestArt.hpp"
 #include "support/Harness.hpp"
 
@@ -144,6 +145,21 @@ TEST_F(AnimatorTest, TheAnimatorOwnsTheSpriteOfItsObjectEveryFrame) {
     sprite->sprite = test::NamedFrame("otro");
     h.RunFrames(1, 0.01);  // no new frame is due, the shown one goes back on
     EXPECT_EQ(shown(), "idle_1");
+}
+
+TEST(AnimatorOnInterface, AnImageWithoutASpriteRendererShowsTheFrames) {
+    test::Harness h;
+    GameObject& o = h.Create("Cofre");
+    auto& image = o.AddComponent<Image>();
+    image.sprite = test::NamedFrame("otro");
+    auto& animator = o.AddComponent<Animator>();
+    animator.controller = Machine();
+    h.RunFrames(1, kFrame);
+    ASSERT_TRUE(image.sprite);
+    EXPECT_EQ(image.sprite->frame, "idle_1");
+    animator.SetTrigger("Jump");
+    h.RunFrames(1, kFrame);
+    EXPECT_EQ(image.sprite->frame, "jump_0");
 }
 
 TEST_F(AnimatorTest, UnknownParametersAreIgnored) {

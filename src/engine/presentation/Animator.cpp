@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "platform/Registry.hpp"
 #include "platform/SpriteRenderer.hpp"
+#include "platform/Ui.hpp"
 
 namespace lumbre {
 
@@ -94,12 +95,15 @@ void Show(Animator& animator, Animator::Impl& impl, long k) {
     CallEvents(animator, *impl.current(), FrameIndex(*impl.current(), k));
 }
 
-// The frame shown goes onto the object's sprite renderer, over whatever else set it.
+// The frame shown goes onto the object's sprite renderer (or, on an interface object, its
+// image), over whatever else set it.
 void ShowSprite(Animator& animator, const Animator::Impl& impl) {
     const AnimState* s = impl.current();
     if (!s || impl.shown < 0) return;
     const SpriteRef& frame = s->frames[FrameIndex(*s, impl.shown)];
-    if (auto* renderer = animator.GetComponent<SpriteRenderer>(); renderer && frame) renderer->sprite = frame;
+    if (!frame) return;
+    if (auto* renderer = animator.GetComponent<SpriteRenderer>()) renderer->sprite = frame;
+    else if (auto* image = animator.GetComponent<Image>()) image->sprite = frame;
 }
 
 void Enter(Animator& animator, Animator::Impl& impl, int state) {
