@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/TinyLevel.hpp"
 #include "progression/MarcosManager.hpp"
@@ -16,6 +18,8 @@ struct Accion {
     bool golpe;
     const char* linea;  // nullptr = nothing logged
 };
+
+void PrintTo(const Accion& a, std::ostream* os) { *os << a.name << ": AccionMarco(" << a.tipo << ")"; }
 
 class AccionMarco : public ::testing::TestWithParam<Accion> {};
 

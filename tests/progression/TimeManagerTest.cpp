@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/TinyLevel.hpp"
@@ -24,13 +25,13 @@ const DateTime kAhora{2026, 6, 15, 14, 0, 0};
 std::string Ticks(const DateTime& t) { return std::to_string(t.Ticks()); }
 
 /// The chest as the map carries it: button, animation and a child label, its button not
-/// interactable in the scene so that the first tick decides.
+/// interactable in the scene (unless asked) so that the first tick decides.
 struct Cofre {
-    Cofre(Harness& h, float esperaMs) {
+    Cofre(Harness& h, float esperaMs, bool interactableEnEscena = false) {
         GameObject& o = Armar(h, "Cofre", {}, [&](GameObject& c) {
             c.AddComponent<Animator>().controller = ParametrosDeAnimacion({"CofreAbierto"});
             boton = &c.AddComponent<Button>();
-            boton->interactable = false;
+            boton->interactable = interactableEnEscena;
             cofre = &c.AddComponent<TimeManager>();
             cofre->tiempoEsperaEsDe = esperaMs;
         });
@@ -111,6 +112,10 @@ struct Cuenta {
     const char* reloj;
 };
 
+void PrintTo(const Cuenta& c, std::ostream* os) {
+    *os << c.name << ": " << c.transcurridosMs << " ms after the opening reads " << c.reloj;
+}
+
 class CuentaAtras : public ::testing::TestWithParam<Cuenta> {};
 
 TEST_P(CuentaAtras, ShowsHoursMinutesAndRoundedSeconds) {
@@ -143,7 +148,7 @@ TEST(TimeManager, TheWaitGoesOnAcrossARestartAndEndsWhileClosed) {
     }
     {
         h.clock().Set(kAhora.AddSeconds(3600));
-        Cofre c(h, kTresHorasMs);
+        Cofre c(h, kTresHorasMs, true);  // the start locks it whatever the scene says
         TickA(h, kAhora.AddSeconds(3600));
         EXPECT_FALSE(c.boton->interactable);
         EXPECT_EQ(c.texto->text, std::string(kFalta) + "2 : 00 : 00");
@@ -163,6 +168,10 @@ struct Guardado {
     const char* name;
     const char* texto;  // nullptr = no key
 };
+
+void PrintTo(const Guardado& g, std::ostream* os) {
+    *os << g.name << ": " << (g.texto ? std::string("\"") + g.texto + "\"" : std::string("no key"));
+}
 
 class AperturaIlegible : public ::testing::TestWithParam<Guardado> {};
 
