@@ -40,9 +40,10 @@ std::string Texto(const char* clave, const char* enEspanol) {
 
 /// The whole text as an unsigned decimal number, or nothing.
 std::optional<std::uint64_t> LeerTicks(std::string_view texto) {
+    if (texto.empty()) return std::nullopt;
     std::uint64_t ticks = 0;
     const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), ticks);
-    if (texto.empty() || error != std::errc{} || fin != texto.data() + texto.size()) return std::nullopt;
+    if (error != std::errc{} || fin != texto.data() + texto.size()) return std::nullopt;
     return ticks;
 }
 

@@ -98,8 +98,9 @@ TEST(CofreDelMapa, AStoredEnglishChoiceReachesTheChestAndItsFrame) {
     h.RunFrames(2);
     EXPECT_EQ(TextoDelCofre(h), "Ready Reward!");
     ASSERT_TRUE(PulsarElCofre(h));
-    h.RunFrames(2);
+    // Translated with the scene while hidden: the first frame drawn is already in English.
     EXPECT_EQ(Objeto(h, "TituloRecompensa").GetComponent<Label>()->text, "Congratulations!");
+    h.RunFrames(2);
     EXPECT_EQ(Objeto(h, "TextoRecompensa").GetComponent<Label>()->text,
               "Get 10 gold coins and Get 3 lifes. \n\n Come back on 3 hours.");
     EXPECT_EQ(TextoDelCofre(h).rfind("Next Rewarded: \n2 : 59 : ", 0), 0u) << TextoDelCofre(h);
