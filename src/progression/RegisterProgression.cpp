@@ -5,11 +5,13 @@
 #include "progression/DesbloqueandoCinematicas.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MapaDeEscenariosManager.hpp"
+#include "progression/MarcosManager.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "progression/MisionesDiariasGUI.hpp"
 #include "progression/NotificationManager.hpp"
 #include "progression/PaginasWeb.hpp"
 #include "progression/TiendaManager.hpp"
+#include "progression/TimeManager.hpp"
 
 namespace lumbre {
 
@@ -34,6 +36,10 @@ void register_progression_components(Registry& registry) {
     // Cinematics unlock and web links
     registry.Add<DesbloqueandoCinematicas>("DesbloqueandoCinematicas");
     registry.Add<PaginasWeb>("PaginasWeb");
+
+    // Reward chest and reward frames
+    registry.Add<TimeManager>("TimeManager");
+    registry.Add<MarcosManager>("MarcosManager");
 }
 
 }  // namespace lumbre

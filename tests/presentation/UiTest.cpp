@@ -3,6 +3,7 @@
 #include "engine/presentation/PointerRouter.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "engine/presentation/UiLayout.hpp"
+#include "platform/ShowHide.hpp"
 #include "platform/TouchControls.hpp"
 #include "platform/Ui.hpp"
 #include "presentation/UiFixture.hpp"
@@ -96,6 +97,23 @@ TEST_F(UiTest, TheTopmostButtonTakesTheClick) {
     engine::ClickAt(h.engine(), {300, 300});
     engine::ClickAt(h.engine(), {710, 300});
     EXPECT_EQ(receiver->calls, (std::vector<int>{2, 4}));
+}
+
+TEST_F(UiTest, APopUpOpenedByOneButtonIsClosedByItsOwnAndStopsClicksBeneath) {
+    GameObject& canvas = MakeCanvas(0);
+    Button& abrir = MakeButton(canvas, {300, 300}, 1, "Abrir");
+    GameObject& ventana = MakeButton(MakeCanvas(5), {300, 300}, 2, "Ventana").gameObject();
+    ventana.AddComponent<ShowHide>().hideAtStart = true;
+    h.RunFrames(1);
+    EXPECT_FALSE(ventana.activeSelf());
+    abrir.onClick.push_back(ButtonAction{Ref<GameObject>(&ventana), "Show", Arg{}});
+    ventana.GetComponent<Button>()->onClick.push_back(ButtonAction{Ref<GameObject>(&ventana), "Hide", Arg{}});
+
+    engine::ClickAt(h.engine(), {300, 300});
+    EXPECT_TRUE(ventana.activeSelf());
+    engine::ClickAt(h.engine(), {300, 300});  // the pop-up takes this one
+    EXPECT_FALSE(ventana.activeSelf());
+    EXPECT_EQ(receiver->calls, (std::vector<int>{1, 2}));
 }
 
 TEST_F(UiTest, ButtonCentreFindsShownButtonsByName) {

@@ -5,6 +5,7 @@
 #include "platform/Light2D.hpp"
 #include "platform/ParticleEmitter.hpp"
 #include "platform/Registry.hpp"
+#include "platform/ShowHide.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/TileLayer.hpp"
 #include "platform/TouchControls.hpp"
@@ -30,6 +31,7 @@ void register_presentation_components(Registry& registry) {
     registry.Add<Label>("Label");
     registry.Add<Button>("Button");
     registry.Add<TouchControls>("TouchControls");
+    registry.Add<ShowHide>("ShowHide");
 }
 
 }  // namespace lumbre

@@ -1,0 +1,110 @@
+// The reward chest of the shipped level map: one press pays 10 coins and 3 lives and saves them,
+// counts for mission 4, shows the reward frame and locks the chest for three hours, across a
+// return to the map.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/ObjetosNoDestruibles.hpp"
+#include "engine/presentation/UiInput.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Ui.hpp"
+#include "progression/MisionesDiarias.hpp"
+#include "support/Harness.hpp"
+
+namespace lumbre::test {
+namespace {
+
+constexpr Vec2 kCentroDePantalla{640, 200};
+
+GameObject* Buscar(GameObject& o, std::string_view nombre) {
+    if (o.name() == nombre) return &o;
+    for (GameObject* hijo : o.children())
+        if (GameObject* hallado = Buscar(*hijo, nombre)) return hallado;
+    return nullptr;
+}
+
+/// An object of the scene by name, shown or hidden.
+GameObject& Objeto(Harness& h, std::string_view nombre) {
+    for (GameObject* raiz : h.engine().Roots())
+        if (GameObject* hallado = Buscar(*raiz, nombre)) return *hallado;
+    ADD_FAILURE() << "no object " << nombre;
+    return *h.engine().Roots().front();
+}
+
+std::string TextoDelCofre(Harness& h) { return Objeto(h, "TextoCofre").GetComponent<Label>()->text; }
+Button& BotonDelCofre(Harness& h) { return *Objeto(h, "Cofre").GetComponent<Button>(); }
+
+bool PulsarElCofre(Harness& h) {
+    const auto centro = engine::ButtonCentre(h.engine(), "Cofre");
+    return centro && engine::ClickAt(h.engine(), *centro);
+}
+
+TEST(CofreDelMapa, OnePressPaysSavesCountsShowsTheFrameAndLocksForThreeHours) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    GameObject& fondo = Objeto(h, "FondoRecompensa");
+    EXPECT_FALSE(fondo.activeSelf());
+    EXPECT_TRUE(BotonDelCofre(h).interactable);
+    EXPECT_EQ(TextoDelCofre(h), "¡Recompensa Lista!");
+
+    ASSERT_TRUE(PulsarElCofre(h));
+    ObjetosNoDestruibles& registro = *ObjetosNoDestruibles::sharedInstance;
+    EXPECT_EQ(registro.dineroDelJuego, 10);
+    EXPECT_EQ(registro.numeroDeVIdas, 6);
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save.dat"));
+    EXPECT_EQ(MisionesDiarias::sharedInstance->numeroDeVecesQuePresionaLaRecompensa, 1);
+    EXPECT_TRUE(fondo.activeSelf());
+    EXPECT_TRUE(h.log().Contains("Epaaaaa ganamos una recompensa!!!!!!!!!!!!!!!!"));
+
+    h.RunFrames(1);
+    EXPECT_EQ(Objeto(h, "Cofre").GetComponent<Animator>()->currentState(), "opening");
+    EXPECT_EQ(Objeto(h, "MarcoRecompensa").GetComponent<Animator>()->currentState(), "golpe");
+    EXPECT_EQ(Objeto(h, "MarcoCofre").GetComponent<Animator>()->currentState(), "golpe");
+    EXPECT_EQ(Objeto(h, "TituloRecompensa").GetComponent<Label>()->text, "¡Felicitaciones!");
+    h.RunSeconds(1);
+    EXPECT_EQ(TextoDelCofre(h).rfind("Siguiente Recompensa: \n2 : 59 : ", 0), 0u) << TextoDelCofre(h);
+
+    EXPECT_TRUE(engine::ClickAt(h.engine(), kCentroDePantalla));  // anywhere closes the frame
+    EXPECT_FALSE(fondo.activeSelf());
+    EXPECT_FALSE(PulsarElCofre(h));
+    EXPECT_EQ(registro.dineroDelJuego, 10);
+
+    // Back on the map later: the reward came from the save file, the chest is still locked.
+    registro.dineroDelJuego = 0;
+    registro.numeroDeVIdas = 0;
+    h.RunSeconds(60);
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    EXPECT_EQ(registro.dineroDelJuego, 10);
+    EXPECT_EQ(registro.numeroDeVIdas, 6);
+    EXPECT_FALSE(BotonDelCofre(h).interactable);
+    EXPECT_EQ(TextoDelCofre(h).rfind("Siguiente Recompensa: \n2 : 58 : ", 0), 0u) << TextoDelCofre(h);
+
+    h.clock().Advance(3 * 3600);
+    h.RunFrames(1);
+    EXPECT_TRUE(BotonDelCofre(h).interactable);
+    EXPECT_EQ(TextoDelCofre(h), "¡Recompensa Lista!");
+}
+
+TEST(CofreDelMapa, AStoredEnglishChoiceReachesTheChestAndItsFrame) {
+    Harness h;
+    h.settings().SetInt("idIdioma", 2);
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    EXPECT_EQ(TextoDelCofre(h), "Ready Reward!");
+    ASSERT_TRUE(PulsarElCofre(h));
+    // Translated with the scene while hidden: the first frame drawn is already in English.
+    EXPECT_EQ(Objeto(h, "TituloRecompensa").GetComponent<Label>()->text, "Congratulations!");
+    h.RunFrames(2);
+    EXPECT_EQ(Objeto(h, "TextoRecompensa").GetComponent<Label>()->text,
+              "Get 10 gold coins and Get 3 lifes. \n\n Come back on 3 hours.");
+    EXPECT_EQ(TextoDelCofre(h).rfind("Next Rewarded: \n2 : 59 : ", 0), 0u) << TextoDelCofre(h);
+}
+
+}  // namespace
+}  // namespace lumbre::test
