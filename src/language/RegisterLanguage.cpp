@@ -1,5 +1,7 @@
 #include "language/Registration.hpp"
 
+#include "language/ActivarDialogoPar.hpp"
+#include "language/DialogoManager.hpp"
 #include "language/EscenaIdiomaCambio.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/LocalizacionDeTextoIdioma.hpp"
@@ -16,6 +18,10 @@ void register_language_components(Registry& registry) {
 
     // Localized labels
     registry.Add<LocalizacionDeTextoIdioma>("LocalizacionDeTextoIdioma");
+
+    // In-level dialogue
+    registry.Add<DialogoManager>("DialogoManager");
+    registry.Add<ActivarDialogoPar>("ActivarDialogoPar");
 }
 
 }  // namespace lumbre
