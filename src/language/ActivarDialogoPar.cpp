@@ -32,7 +32,8 @@ void ActivarDialogoPar::OnTriggerExit(Collider& other) {
 
 void ActivarDialogoPar::Update() {
     DialogoManager* manager = dialogomanager.get();
-    if (!jugadorCerca_ || !manager || manager->activoDIalogo) return;
+    // Paused, nothing re-arms (no physics step, no trigger stay).
+    if (!jugadorCerca_ || !manager || manager->activoDIalogo || world().time().timeScale <= 0) return;
     // Its trigger area comes back at its next frame tick; the heroine in it then restarts it.
     if (world().input().GetKeyDown(Key::B)) manager->activoDIalogo = true;
 }

@@ -1,5 +1,7 @@
 #include "language/DialogoManager.hpp"
 
+#include <algorithm>
+
 #include "platform/AudioSource.hpp"
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
@@ -84,7 +86,9 @@ void DialogoManager::OnTriggerExit(Collider& other) {
 }
 
 bool DialogoManager::PideAvanzar() const {
-    // The key moves on at any moment; the on-screen button only once the sentence is all typed.
+    // Nothing moves on while the game is paused (no physics step, no trigger stay). The key moves
+    // on at any moment; the on-screen button only once the sentence is all typed.
+    if (world().time().timeScale <= 0) return false;
     const Input& input = world().input();
     return input.GetKeyDown(Key::B) || (input.GetButtonDown(kBotonAccion) && TextoMostrado() == activeSentence);
 }

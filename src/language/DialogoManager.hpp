@@ -62,8 +62,8 @@ private:
     std::string TextoMostrado() const;
 
     // The heroine is inside the trigger area (between its enter and exit). B is read at the
-    // frame tick while she is: trigger stays come with physics steps, and a frame may have none
-    // (the press would be lost) or several (one press would skip a sentence).
+    // frame tick while she is and the game runs: trigger stays come with physics steps, and a
+    // frame may have none (the press would be lost) or several (one press would skip a sentence).
     bool jugadorDentro_ = false;
 };
 

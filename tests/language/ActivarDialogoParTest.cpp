@@ -78,6 +78,16 @@ TEST(ActivarDialogoPar, ThePressThatEndsTheConversationDoesNotStartItAgain) {
     EXPECT_FALSE(c.PanelVisible());
 }
 
+TEST(ActivarDialogoPar, WhileTheGameIsPausedBSwitchesNothingOn) {
+    Harness h;
+    Conversacion c(h, Charla(kFrases));
+    Terminar(c);
+    h.engine().setTimeScale(0);
+    c.Pulsa(Pulsar::Tecla);
+    h.RunFrames(2);
+    EXPECT_FALSE(c.manager->activoDIalogo);
+}
+
 TEST(ActivarDialogoPar, AwayFromTheSpotBSwitchesNothingOn) {
     Harness h;
     Conversacion c(h, Charla(kFrases));

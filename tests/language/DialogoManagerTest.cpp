@@ -225,6 +225,21 @@ TEST(DialogoManager, EachPressOfTheKeyMovesOnOneSentenceWhicheverFrameItFallsOn)
     EXPECT_EQ(c.manager->activeSentence, frases[7]);
 }
 
+TEST(DialogoManager, WhileTheGameIsPausedBMovesNothingOn) {
+    Harness h;
+    Conversacion c(h, Charla(kFrases));
+    c.Llevar(Conversacion::kDentro);
+    c.HastaCompleta();
+    h.engine().setTimeScale(0);
+    c.Pulsa(Pulsar::Tecla);
+    c.Pulsa(Pulsar::Boton);
+    EXPECT_EQ(c.manager->activeSentence, kFrases[0]);
+
+    h.engine().setTimeScale(1);
+    c.Pulsa(Pulsar::Tecla);
+    EXPECT_EQ(c.manager->activeSentence, kFrases[1]);
+}
+
 TEST(DialogoManager, ASentenceWithoutASpeakerIsLoggedAtStartAndNotShown) {
     Harness h;
     TinyLevel nivel(h);
