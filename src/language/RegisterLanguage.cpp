@@ -1,5 +1,7 @@
 #include "language/Registration.hpp"
 
+#include "language/ActivarDialogoPar.hpp"
+#include "language/DialogoManager.hpp"
 #include "language/DialogosCinematicas.hpp"
 #include "language/EscenaIdiomaCambio.hpp"
 #include "language/IdiomaManager.hpp"
@@ -24,6 +26,10 @@ void register_language_components(Registry& registry) {
     registry.Add<DialogosCinematicas>("DialogosCinematicas");
     registry.Add<PanelAparicionYDesaparicion>("PanelAparicionYDesaparicion");
     registry.Add<SecuenciaCinematica>("SecuenciaCinematica");
+
+    // In-level dialogue
+    registry.Add<DialogoManager>("DialogoManager");
+    registry.Add<ActivarDialogoPar>("ActivarDialogoPar");
 }
 
 }  // namespace lumbre
