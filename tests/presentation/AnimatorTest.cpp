@@ -147,15 +147,19 @@ TEST_F(AnimatorTest, TheAnimatorOwnsTheSpriteOfItsObjectEveryFrame) {
     EXPECT_EQ(shown(), "idle_1");
 }
 
-TEST_F(AnimatorTest, OnAnInterfaceObjectTheFramesGoOntoItsImage) {
-    GameObject& o = h.Create("Cortina");
+TEST(AnimatorOnInterface, AnImageWithoutASpriteRendererShowsTheFrames) {
+    test::Harness h;
+    GameObject& o = h.Create("Cofre");
     auto& image = o.AddComponent<Image>();
-    o.AddComponent<Animator>().controller = Machine();
+    image.sprite = test::NamedFrame("otro");
+    auto& animator = o.AddComponent<Animator>();
+    animator.controller = Machine();
     h.RunFrames(1, kFrame);
     ASSERT_TRUE(image.sprite);
-    EXPECT_EQ(image.sprite->frame, "idle_0");
-    h.RunFrames(1, kFrame);
     EXPECT_EQ(image.sprite->frame, "idle_1");
+    animator.SetTrigger("Jump");
+    h.RunFrames(1, kFrame);
+    EXPECT_EQ(image.sprite->frame, "jump_0");
 }
 
 TEST_F(AnimatorTest, UnknownParametersAreIgnored) {
