@@ -13,13 +13,6 @@ namespace {
 constexpr float kPresentacionSegundos = 5.0f;  // the heroine is held still while the boss appears
 /// Starts before the boss so that the boss's own start waits for its appearance.
 constexpr int kOrdenAntesDelJefe = -10;
-
-void CongelarPlayer(bool congelado) {
-    if (PlayerController* p = PlayerController::sharedInstance.get()) {
-        p->movement = !congelado;
-        p->movementEjeY = !congelado;
-    }
-}
 }  // namespace
 
 void DesafioDeNivel5::Start() {
@@ -38,11 +31,11 @@ void DesafioDeNivel5::OnTriggerEnter(Collider& other) {
 }
 
 Routine DesafioDeNivel5::AparicionEnemigo() {
-    CongelarPlayer(true);
+    if (PlayerController* p = PlayerController::sharedInstance.get()) p->ParalizadoPorEscena();
     if (enemigoFinal) enemigoFinal->SetActive(true);
     if (objetoParaAtacarAlEnemigo) objetoParaAtacarAlEnemigo->SetActive(true);
     co_await WaitSeconds(kPresentacionSegundos);
-    CongelarPlayer(false);
+    if (PlayerController* p = PlayerController::sharedInstance.get()) p->RetomarMovimintoEnEscena();
 }
 
 void DesafioDeNivel5::ReestablecerPartida() {
