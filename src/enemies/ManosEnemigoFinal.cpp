@@ -1,0 +1,172 @@
+#include "enemies/ManosEnemigoFinal.hpp"
+
+#include <string>
+
+#include "enemies/CaraCuerpoEnemigoFinal.hpp"
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Body.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
+
+namespace lumbre {
+
+namespace {
+constexpr float kSuavizadoSegundos = 0.2f;     // smoothing time of the horizontal follow
+constexpr float kPreparacionSegundos = 1.2f;   // clenched before the drop
+constexpr float kCaidaSegundos = 1.0f;         // dynamic, under gravity
+constexpr float kReposoSegundos = 2.0f;        // static where it fell
+constexpr float kSubidaSegundos = 3.0f;        // from the end of the clench to following again
+constexpr Vec2 kEmpujeDeCaida{0, -1};          // newtons, for the first step of the drop
+constexpr float kAnchoDeLluvia = 12.0f;        // units either side of `pos`
+constexpr float kVidaDeLluviaSegundos = 7.0f;
+
+CaraCuerpoEnemigoFinal* Cara() { return CaraCuerpoEnemigoFinal::sharedInstance.get(); }
+}  // namespace
+
+void ManosEnemigoFinal::Start() {
+    rb2d.reset(GetComponent<Body>());
+    anim.reset(GetComponent<Animator>());
+    audioSourseManos.reset(GetComponent<AudioSource>());
+    if (anim) anim->SetTrigger("ApareceEnemigo");
+    const std::string nombre = "ManosEnemigoFinal: '" + gameObject().name() + "' ";
+    if (!posicionInicial) world().log().Write(nombre + "no tiene posicionInicial");
+    if (!player) world().log().Write(nombre + "no tiene player");
+    if (!rb2d) world().log().Write(nombre + "no tiene Body");
+}
+
+void ManosEnemigoFinal::Update() {
+    if (!player || !posicionInicial) return;
+    GameObject& o = gameObject();
+    const Vec3 aqui = o.position();
+    const float dt = world().time().deltaTime;
+    // The smoothing steps every frame, so its speed state moves even when its result is unused.
+    const float sx = SmoothDamp(aqui.x, player->position().x, posicionActual.x, kSuavizadoSegundos, dt);
+
+    const float dx = player->position().x - posicionInicial->position().x;
+    if (dx < targetMinEjeX || dx > targetMaxEjeX) {
+        o.setPosition(MoveTowards(aqui, posicionInicial->position(), velocidadMovimiento * dt));
+        return;
+    }
+    const CaraCuerpoEnemigoFinal* cara = Cara();
+    if (cara && cara->activarAtaque) {
+        Ataque();
+        movement = false;
+    } else if (movement) {
+        o.setPosition({Clamp(sx, clampMin, clampMax), aqui.y, aqui.z});
+    }
+}
+
+void ManosEnemigoFinal::Ataque() {
+    const CaraCuerpoEnemigoFinal* cara = Cara();
+    if (cara && cara->activarAtaque) StartRoutine("PasosAtaque", PasosAtaque());
+}
+
+// Runs overlap: one starts on every frame tick of an open window with the heroine inside.
+Routine ManosEnemigoFinal::PasosAtaque() {
+    if (anim) anim->SetBool("PreparandoAtaque", true);
+    co_await WaitSeconds(kPreparacionSegundos);
+
+    if (rb2d) {
+        rb2d->setType(BodyType::Dynamic);
+        rb2d->AddForce(kEmpujeDeCaida);
+    }
+    co_await WaitSeconds(kCaidaSegundos);
+
+    if (rb2d) rb2d->setType(BodyType::Static);
+    co_await WaitSeconds(kReposoSegundos);
+
+    PasoHaciaCasa();
+    co_await NextFrame();
+
+    if (anim) anim->SetBool("PreparandoAtaque", false);
+    co_await WaitSeconds(kSubidaSegundos);
+
+    movement = true;
+    co_await NextFrame();
+}
+
+void ManosEnemigoFinal::PasoHaciaCasa() {
+    if (!posicionInicial) return;
+    GameObject& o = gameObject();
+    o.setPosition(MoveTowards(o.position(), posicionInicial->position(),
+                              velocidadMovimiento * world().time().deltaTime));
+}
+
+void ManosEnemigoFinal::OnTriggerEnter(Collider& other) {
+    const GameObject& entra = other.gameObject();
+    CaraCuerpoEnemigoFinal* cara = Cara();
+    if (entra.CompareTag("Ground")) {
+        if (audioSourseManos) audioSourseManos->Play();
+        MetodoCayendoObjetos();
+        if (cara) cara->activarAtaque = false;
+    } else if (entra.CompareTag("Player")) {
+        if (cara) cara->Celebracion();
+        PasoHaciaCasa();
+    } else if (entra.CompareTag("DamageParaEnemigo")) {
+        energiaEnemigo -= puntosDamage;
+        MuerteDeMano();
+        if (cara) cara->DamageAnimacionEnemigo();
+        PasoHaciaCasa();
+    }
+}
+
+void ManosEnemigoFinal::DamageEnemigo(int puntos) {
+    energiaEnemigo -= puntos;
+    MuerteDeMano();
+}
+
+// Energy is not clamped: every hit at or below zero raises the flag and the bool again.
+void ManosEnemigoFinal::MuerteDeMano() {
+    if (energiaEnemigo > 0) return;
+    MuerteSegunMano();
+    if (anim) anim->SetBool("Muerte", true);
+}
+
+void ManosEnemigoFinal::MuerteSegunMano() {
+    if (elegirLado == LadosManos::manoDerecha)
+        muerteBoolDerecha = true;
+    else
+        muerteBoolIzquierda = true;
+}
+
+void ManosEnemigoFinal::MetodoCayendoObjetos() {
+    if (!pos) return;
+    const Vec3 centro = pos->position();
+    for (const Prefab& plantilla : objetosQueCaen) {
+        const float x = world().random().Range(centro.x - kAnchoDeLluvia, centro.x + kAnchoDeLluvia);
+        if (!plantilla) continue;
+        if (GameObject* copia = world().Instantiate(plantilla, {x, centro.y, centro.z}))
+            world().Destroy(*copia, kVidaDeLluviaSegundos);
+    }
+}
+
+void ManosEnemigoFinal::Describe(ClassBuilder<ManosEnemigoFinal>& c) {
+    c.field("elegirLado", &ManosEnemigoFinal::elegirLado)
+        .field("rb2d", &ManosEnemigoFinal::rb2d)
+        .field("anim", &ManosEnemigoFinal::anim)
+        .field("velocidadMovimiento", &ManosEnemigoFinal::velocidadMovimiento)
+        .field("posicionInicial", &ManosEnemigoFinal::posicionInicial)
+        .field("posicionActual", &ManosEnemigoFinal::posicionActual)
+        .field("targetMinEjeX", &ManosEnemigoFinal::targetMinEjeX)
+        .field("targetMaxEjeX", &ManosEnemigoFinal::targetMaxEjeX)
+        .field("player", &ManosEnemigoFinal::player)
+        .field("clampMin", &ManosEnemigoFinal::clampMin)
+        .field("clampMax", &ManosEnemigoFinal::clampMax)
+        .field("movement", &ManosEnemigoFinal::movement)
+        .field("energiaEnemigo", &ManosEnemigoFinal::energiaEnemigo)
+        .field("puntosDamage", &ManosEnemigoFinal::puntosDamage)
+        .field("muerteBoolIzquierda", &ManosEnemigoFinal::muerteBoolIzquierda)
+        .field("muerteBoolDerecha", &ManosEnemigoFinal::muerteBoolDerecha)
+        .field("objetosQueCaen", &ManosEnemigoFinal::objetosQueCaen)
+        .field("pos", &ManosEnemigoFinal::pos)
+        .field("audioSourseManos", &ManosEnemigoFinal::audioSourseManos)
+        .op("Ataque", &ManosEnemigoFinal::Ataque)
+        .op("DamageEnemigo", &ManosEnemigoFinal::DamageEnemigo)
+        .op("MuerteDeMano", &ManosEnemigoFinal::MuerteDeMano)
+        .op("MuerteSegunMano", &ManosEnemigoFinal::MuerteSegunMano)
+        .op("MetodoCayendoObjetos", &ManosEnemigoFinal::MetodoCayendoObjetos);
+}
+
+}  // namespace lumbre
