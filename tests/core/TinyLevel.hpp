@@ -8,6 +8,7 @@
 #include <string>
 
 #include "camera_sound/SonidoManagerExtras.hpp"
+#include "core/CheckGround.hpp"
 #include "core/CheckPoint.hpp"
 #include "core/GameMaster.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
@@ -114,6 +115,18 @@ struct TinyLevel {
 
     /// Puts the heroine somewhere at once (the body follows at the next physics step).
     void Llevar(Vec3 to) { playerObject->setPosition(to); }
+
+    /// Gives the heroine her ground sensor at her feet, as the player template has it, for the
+    /// tests where standing on and riding things matters.
+    void AgregarSensorDePies() {
+        Armar(h, "CheckGround", playerObject->position(), [&](GameObject& sensor) {
+            sensor.SetParent(playerObject, true);
+            auto& pies = sensor.AddComponent<BoxCollider>();
+            pies.size = {0.5f, 0.12f};
+            pies.offset = {0, -0.64f};
+            sensor.AddComponent<CheckGround>();
+        });
+    }
 
     Harness& h;
     CheckPoint* checkPoint = nullptr;

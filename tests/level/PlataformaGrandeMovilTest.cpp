@@ -42,13 +42,7 @@ struct Escena {
     explicit Escena(Harness& harness, float demora = 1.0f, bool conDestino = true)
         : h(harness), nivel(harness, kLejos) {
         h.engine().mutableRegistry().Add<EspiaArea>("EspiaArea");
-        GameObject& sensor = h.Create("CheckGround", nivel.playerObject->position(), nivel.playerObject);
-        sensor.SetActive(false);
-        auto& pies = sensor.AddComponent<BoxCollider>();  // at her feet
-        pies.size = {0.5f, 0.12f};
-        pies.offset = {0, -0.64f};
-        sensor.AddComponent<CheckGround>();
-        sensor.SetActive(true);
+        nivel.AgregarSensorDePies();
 
         objeto = &Armar(h, "PlataformaGrande", kInicio, [&](GameObject& o) {
             o.setTag("Plataform");

@@ -162,13 +162,7 @@ TEST(PlataformaMovil, CarriesTheHeroineStandingOnIt) {
     constexpr Vec3 kDesde{10, 2.5f, 0};
     constexpr Vec3 kHasta{14, 2.5f, 0};
     TinyLevel nivel(h, {kDesde.x, kDesde.y + 0.25f + 0.7f + 0.05f, 0});
-    GameObject& sensor = h.Create("CheckGround", nivel.playerObject->position(), nivel.playerObject);
-    sensor.SetActive(false);
-    auto& pies = sensor.AddComponent<BoxCollider>();  // at her feet
-    pies.size = {0.5f, 0.12f};
-    pies.offset = {0, -0.64f};
-    sensor.AddComponent<CheckGround>();
-    sensor.SetActive(true);
+    nivel.AgregarSensorDePies();
 
     GameObject& plataforma = Plataforma(h, kDesde);
     GameObject& marcador = h.Create("Destino", kHasta);
