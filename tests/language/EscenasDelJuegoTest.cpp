@@ -21,18 +21,8 @@ void Recorrer(GameObject& o, const std::function<void(GameObject&)>& visitar) {
     for (GameObject* hijo : o.children()) Recorrer(*hijo, visitar);
 }
 
-/// An object of the scene by name, shown or hidden.
-GameObject* Buscar(Harness& h, const std::string& nombre) {
-    GameObject* hallado = nullptr;
-    for (GameObject* raiz : h.engine().Roots())
-        Recorrer(*raiz, [&](GameObject& o) {
-            if (!hallado && o.name() == nombre) hallado = &o;
-        });
-    return hallado;
-}
-
 std::string Texto(Harness& h, const std::string& nombre) {
-    GameObject* o = Buscar(h, nombre);
+    GameObject* o = h.FindAnywhere(nombre);
     return o ? o->GetComponent<Label>()->text : "<no object " + nombre + ">";
 }
 
@@ -124,7 +114,7 @@ TEST(EscenasDelJuego, TheMapAndTheLevelScreensFollowAStoredEnglishChoice) {
     EXPECT_EQ(Texto(h, "NivelCompletadoText"), "Level Complete");
     EXPECT_EQ(Texto(h, "PresioneText"), "Press on the screen to continue the adventure");
     // Inactive until the last life is lost.
-    Buscar(h, "GameOverCanvas")->SetActive(true);
+    h.FindAnywhere("GameOverCanvas")->SetActive(true);
     h.RunFrames(2);
     EXPECT_EQ(Texto(h, "GameOverText"), "GAME OVER");
     EXPECT_EQ(Texto(h, "TextoVolverAlMapa"), "BACK TO MENU");

@@ -20,17 +20,9 @@ namespace {
 
 constexpr Vec2 kCentroDePantalla{640, 200};
 
-GameObject* Buscar(GameObject& o, std::string_view nombre) {
-    if (o.name() == nombre) return &o;
-    for (GameObject* hijo : o.children())
-        if (GameObject* hallado = Buscar(*hijo, nombre)) return hallado;
-    return nullptr;
-}
-
 /// An object of the scene by name, shown or hidden.
 GameObject& Objeto(Harness& h, std::string_view nombre) {
-    for (GameObject* raiz : h.engine().Roots())
-        if (GameObject* hallado = Buscar(*raiz, nombre)) return *hallado;
+    if (GameObject* hallado = h.FindAnywhere(nombre)) return *hallado;
     ADD_FAILURE() << "no object " << nombre;
     return *h.engine().Roots().front();
 }

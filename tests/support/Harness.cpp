@@ -69,6 +69,21 @@ GameObject& Harness::Create(std::string name, Vec3 position, GameObject* parent)
 
 bool Harness::LoadScene(std::string_view name) { return engine_->LoadSceneNow(name); }
 
+namespace {
+GameObject* FindBelow(GameObject& o, std::string_view name) {
+    if (o.name() == name) return &o;
+    for (GameObject* child : o.children())
+        if (GameObject* found = FindBelow(*child, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Harness::FindAnywhere(std::string_view name) {
+    for (GameObject* root : engine_->Roots())
+        if (GameObject* found = FindBelow(*root, name)) return found;
+    return nullptr;
+}
+
 void Harness::RunFrames(int n, double frameSeconds) {
     const auto micros = static_cast<std::int64_t>(std::llround(frameSeconds * 1e6));
     for (int i = 0; i < n; ++i) {

@@ -55,6 +55,8 @@ public:
     GameObject& Create(std::string name, Vec3 position = {}, GameObject* parent = nullptr);
     /// Loads a scene by name through the scene source, now.
     bool LoadScene(std::string_view name);
+    /// An object of the scene by name, shown or hidden (the engine's Find sees active ones only).
+    GameObject* FindAnywhere(std::string_view name);
     /// Runs `n` frames of `frameSeconds` each; the fake clock moves with them.
     void RunFrames(int n, double frameSeconds = kFrameSeconds);
     /// Runs whole frames of 1/60 s until `seconds` have passed.
