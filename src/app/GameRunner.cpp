@@ -78,7 +78,10 @@ int RunGame(const CommandLine& cl) {
     std::filesystem::create_directories(dataDir, ec);
 
     engine::Services services;
-    auto log = std::make_unique<desktop::FileLog>(dataDir / "log.txt", true);
+    // LUMBRE_DEBUG_LOG=1 shows the per-frame debug channel on stderr.
+    const char* debugLog = std::getenv("LUMBRE_DEBUG_LOG");
+    const bool debugChannel = debugLog != nullptr && std::string_view(debugLog) == "1";
+    auto log = std::make_unique<desktop::FileLog>(dataDir / "log.txt", true, debugChannel);
     Log& logRef = *log;
     services.settings = std::make_unique<desktop::FileSettings>(dataDir / "settings.json", logRef);
     services.clock = std::make_unique<desktop::SystemClock>();

@@ -145,10 +145,10 @@ void IdiomaManager::Awake() {
 void IdiomaManager::LeyendoTextos() {
     if (idiomaActual == Idioma::eng) {
         diccionarioIdiomas = textosEnglish();
-        world().log().Write("Esta en ingles");
+        world().log().Debug("Esta en ingles");
     } else if (idiomaActual == Idioma::esp) {
         diccionarioIdiomas = textosSpanish();
-        world().log().Write("Esta en español");
+        world().log().Debug("Esta en español");
     }
     Invoke("PararTexto", kSegundosParaPararTexto);
 }

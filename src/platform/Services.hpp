@@ -47,6 +47,8 @@ class Log {
 public:
     virtual ~Log() = default;
     virtual void Write(std::string_view line) = 0;
+    /// Lines written every frame: a debug channel, dropped unless it was switched on.
+    virtual void Debug(std::string_view line) = 0;
 };
 
 /// The application: its private storage folder, quitting and opening web pages.

@@ -88,7 +88,7 @@ void MisionesDiariasGUI::TiemposReestablecidos() {
 
     const std::string texto = target.ToText();
     world().settings().SetString(kClaveHora, texto);
-    world().log().Write(texto);
+    world().log().Debug(texto);
 }
 
 void MisionesDiariasGUI::ActivarBotonMetodo() {

@@ -57,7 +57,7 @@ TEST(SandboxEnemigos, HoldsEveryEnemyAndTheHeroineStompsTheFirstWalker) {
     EXPECT_EQ(Cuantos<EnemigoPesadilla>(h), 1);
     EXPECT_EQ(Cuantos<ObjetoPersiguiendoPlayer>(h), 1);
     h.RunFrames(1);
-    for (const std::string& line : h.log().lines()) EXPECT_EQ(line, "Esta en español");  // the text table's load
+    EXPECT_TRUE(h.log().lines().empty());
 
     Ref<GameObject> primero(h.engine().Find("Caminante1"));
     auto* bicho = h.engine().Find("Bicho")->GetComponent<BichoEnemigo>();

@@ -25,11 +25,11 @@ TEST(CambioDeIdioma, TheManagerReadsTheStoredChoiceAtWakeAndTheSelectionMapsIt) 
     ASSERT_TRUE(f.h.LoadScene("Pantalla"));
     EXPECT_EQ(Manager().idIdioma, 2);
     // Woken with the scene's language; the stored choice reaches it at the selection's start.
-    EXPECT_TRUE(f.h.log().Contains("Esta en español"));
+    EXPECT_TRUE(f.h.log().DebugContains("Esta en español"));
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "Jugar");
     f.h.RunFrames(1);
     EXPECT_EQ(Manager().idiomaActual, Idioma::eng);
-    EXPECT_TRUE(f.h.log().Contains("Esta en ingles"));
+    EXPECT_TRUE(f.h.log().DebugContains("Esta en ingles"));
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "PLAY");
 }
 

@@ -53,7 +53,9 @@ TEST(MisionesDiariasGUI, FirstLaunchAtTwoInTheAfternoonStoresTheComingMidnight) 
     h.RunFrames(1);
     EXPECT_EQ(p.gui->target, kMedianoche16);
     EXPECT_EQ(h.settings().GetString("hora", ""), kMedianoche16.ToText());
-    EXPECT_TRUE(h.log().Contains(kMedianoche16.ToText()));
+    // Written every frame, so it goes to the debug channel, never to the log proper.
+    EXPECT_FALSE(h.log().Contains(kMedianoche16.ToText()));
+    EXPECT_FALSE(h.log().debugLines().empty());
     EXPECT_EQ(p.gui->seActivoElBotonDeRecompensaDiaria, 0);
     EXPECT_EQ(p.misiones->numeroDePartidasJugadas, 2);
     const char* esperado[] = {"2/3", "0/5", "0/1", "0/3", "0/30"};

@@ -10,13 +10,16 @@ namespace lumbre::desktop {
 
 class FileLog final : public Log {
 public:
-    /// `file` empty = stderr only. `echo` false = file only (quiet runs).
-    FileLog(const std::filesystem::path& file, bool echo);
+    /// `file` empty = stderr only. `echo` false = file only (quiet runs). `debug` true lets the
+    /// debug channel through to stderr (never to the file).
+    FileLog(const std::filesystem::path& file, bool echo, bool debug = false);
     void Write(std::string_view line) override;
+    void Debug(std::string_view line) override;
 
 private:
     std::ofstream out_;
     bool echo_;
+    bool debug_;
 };
 
 }  // namespace lumbre::desktop
