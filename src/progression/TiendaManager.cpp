@@ -36,11 +36,6 @@ void RestaurarPrimero(const std::vector<bool>& comprados, const std::vector<Ref<
     if (!comprados.empty() && comprados.front()) HacerInteractuable(botones, 0);
 }
 
-std::string Traducido(const char* clave, const char* fallback) {
-    const IdiomaManager* idioma = IdiomaManager::sharedinstance.get();
-    return idioma ? idioma->ObteniendoTextosDic(clave, fallback) : fallback;
-}
-
 }  // namespace
 
 void TiendaManager::Awake() {
@@ -132,7 +127,8 @@ void TiendaManager::EjecucionDeGuardadoObjetosComprados() {
 
 void TiendaManager::MostrarResultado(bool aprobada) {
     if (Label* aviso = avisoUsuarioConfirmacionText.get())
-        aviso->text = aprobada ? Traducido(kClaveAprobada, kTextoAprobada) : Traducido(kClaveRechazada, kTextoRechazada);
+        aviso->text = aprobada ? IdiomaManager::Traducido(kClaveAprobada, kTextoAprobada)
+                               : IdiomaManager::Traducido(kClaveRechazada, kTextoRechazada);
     if (Image* imagen = imagenAprobada.get()) imagen->setEnabled(aprobada);
     if (Image* imagen = imagenRechazada.get()) imagen->setEnabled(!aprobada);
 }

@@ -32,12 +32,6 @@ constexpr const char* kTextoListo = "¡Recompensa Lista!";
 constexpr const char* kClaveFalta = "UI_RECOMPENSA_TIEMPO_FALTA";
 constexpr const char* kTextoFalta = "Siguiente Recompensa: \n";
 
-std::string Texto(const char* clave, const char* enEspanol) {
-    if (const IdiomaManager* idioma = IdiomaManager::sharedinstance.get())
-        return idioma->ObteniendoTextosDic(clave, enEspanol);
-    return enEspanol;
-}
-
 /// The whole text as an unsigned decimal number, or nothing.
 std::optional<std::uint64_t> LeerTicks(std::string_view texto) {
     if (texto.empty()) return std::nullopt;
@@ -91,7 +85,7 @@ float TimeManager::SegundosRestantes() const {
 
 bool TimeManager::LaRecompensaEstaLista() {
     if (SegundosRestantes() >= 0) return false;
-    if (Label* texto = recompensa_textoPro.get()) texto->text = Texto(kClaveListo, kTextoListo);
+    if (Label* texto = recompensa_textoPro.get()) texto->text = IdiomaManager::Traducido(kClaveListo, kTextoListo);
     return true;
 }
 
@@ -105,7 +99,7 @@ void TimeManager::MostrarCuentaAtras(float segundos) {
     const long long segs = std::llround(std::fmod(resto, static_cast<float>(kSegundosPorMinuto)));
     char reloj[64];
     std::snprintf(reloj, sizeof reloj, "%lld : %02lld : %02lld", horas, minutos, segs);
-    texto->text = Texto(kClaveFalta, kTextoFalta) + reloj;
+    texto->text = IdiomaManager::Traducido(kClaveFalta, kTextoFalta) + reloj;
 }
 
 void TimeManager::RecompensaClick() {
