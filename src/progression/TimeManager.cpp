@@ -106,7 +106,10 @@ void TimeManager::RecompensaClick() {
     if (Animator* a = anim.get()) a->SetTrigger("CofreAbierto");
     siguienteRecompensaAbierta = TicksAhora(world());
     if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->ContadorDeVecesRecompensa();
+    // Stored at once: the chest's reward reaches save.dat right after this, and a game killed in
+    // between must not find the chest ready again.
     world().settings().SetString(kClaveApertura, std::to_string(siguienteRecompensaAbierta));
+    world().settings().Save();
     if (Button* boton = recompensa_Boton.get()) boton->interactable = false;
 }
 
