@@ -116,6 +116,8 @@ constexpr Fila kFilas[] = {
     {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Músic:\nOriginal songs by the Lumbrevale team"},
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
     {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+    // The rewarded videos' wait while the advert service holds them back.
+    {"UI_VIDEO_ESPERA", "Siguiente video en ", "Next video in "},
     // In-level dialogue: the shared prompt and the dialogue sandbox's conversations.
     {"DLG_SIGUIENTE", "Pulsa B para seguir", "Press B to go on"},
     {"DLG_SANDBOX_GUIA", "Don Anselmo", "Don Anselmo"},
