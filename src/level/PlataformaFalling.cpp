@@ -7,14 +7,23 @@
 
 namespace lumbre {
 
+namespace {
+bool EsLaHeroina(const GameObject& o) {
+    for (const GameObject* parte = &o; parte; parte = parte->parent())
+        if (parte->CompareTag("Player")) return true;
+    return false;
+}
+}  // namespace
+
 void PlataformaFalling::Start() {
     rb2d.reset(GetComponent<Body>());
     bc2d.reset(GetComponent<BoxCollider>());
     startPosition = gameObject().position();
 }
 
+// The heroine lands with her feet, a shape on an untagged child of the object tagged "Player".
 void PlataformaFalling::OnCollisionEnter(Collider& other) {
-    if (other.gameObject().CompareTag("Player")) Invoke("Fall", fallDelay);
+    if (EsLaHeroina(other.gameObject())) Invoke("Fall", fallDelay);
     Invoke("Respawn", fallDelay + respawnDelay);
 }
 
