@@ -1,10 +1,14 @@
 #include "app/CommandLine.hpp"
 
+#include <cmath>
+
 #include <string_view>
 
 namespace lumbre::app {
 
 namespace {
+constexpr double kMinFps = 1;
+constexpr double kMaxFps = 1000;
 bool ParseDouble(const std::string& s, double& out) {
     try {
         std::size_t used = 0;
@@ -24,6 +28,7 @@ const char* UsageText() {
            "  --assets DIR         the folder of the game's data files\n"
            "  --seconds S          stop after S seconds of run time\n"
            "  --seed N             seed of the random numbers\n"
+           "  --fps N              frames a second of a headless run (1 to 1000, default 60)\n"
            "  --input FILE         play an input script\n"
            "  --report FILE        write a JSON report at exit\n"
            "  --screenshot T FILE  save the frame at run time T as PNG (may repeat)\n"
@@ -90,6 +95,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seed: '") + v + "' is not a whole number";
                 return std::nullopt;
             }
+        } else if (arg == "--fps") {
+            const char* v = value("a number of frames a second");
+            if (!v) return std::nullopt;
+            double f = 0;
+            if (!ParseDouble(v, f) || !(f >= kMinFps && f <= kMaxFps) || f != std::floor(f)) {
+                error = std::string("--fps: '") + v + "' is not a whole number of frames a second from 1 to 1000";
+                return std::nullopt;
+            }
+            cl.fps = static_cast<int>(f);
         } else if (arg == "--screenshot") {
             const char* t = value("a time and a file");
             if (!t) return std::nullopt;

@@ -24,6 +24,8 @@ struct CommandLine {
     std::filesystem::path assetsDir;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
+    /// Frames a second of a headless run.
+    int fps = 60;
     std::filesystem::path input;
     std::filesystem::path report;
     std::vector<Screenshot> screenshots;

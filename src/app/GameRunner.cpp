@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -27,7 +28,7 @@
 namespace lumbre::app {
 
 namespace {
-constexpr std::int64_t kHeadlessFrameUs = 16'667;  // 1/60 s
+constexpr double kMicrosPerSecond = 1e6;
 constexpr std::int64_t kLongestFrameUs = 100'000;  // a stalled window does not jump the game ahead
 
 std::filesystem::path DefaultDataDir() {
@@ -132,8 +133,9 @@ int RunGame(const CommandLine& cl) {
     auto shots = cl.screenshots;
     std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
     auto last = std::chrono::steady_clock::now();
+    const auto headlessFrameUs = static_cast<std::int64_t>(std::llround(kMicrosPerSecond / cl.fps));
     while (!engine.app().quitRequested()) {
-        std::int64_t frameUs = kHeadlessFrameUs;
+        std::int64_t frameUs = headlessFrameUs;
         if (!cl.headless) {
             const auto now = std::chrono::steady_clock::now();
             frameUs = std::min<std::int64_t>(

@@ -26,8 +26,9 @@ struct Carrera {
     fs::path dataDir;
 };
 
-Carrera Jugar(const fs::path& replay) {
-    const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()));
+Carrera Jugar(const fs::path& replay, int fps = 60) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(fps));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path report = dir / "report.json";
@@ -35,6 +36,7 @@ Carrera Jugar(const fs::path& replay) {
     const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --scene MapaDeEcsenarios" +
                                 " --assets \"" + LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() +
                                 "\" --report \"" + report.string() + "\" --data-dir \"" + data.string() + "\"" +
+                                " --fps " + std::to_string(fps) +
                                 " > \"" + (dir / "output.txt").string() + "\" 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
@@ -74,6 +76,21 @@ TEST(Nivel1Replay, FromTheMapThroughTheLevelAndBack) {
     EXPECT_FALSE(botones["BotonNivel3"]);
     fs::remove_all(c.dataDir.parent_path());
 }
+
+class Nivel1ReplayFps : public ::testing::TestWithParam<int> {};
+
+// A headless run at another frame rate runs that many frames a second of the same run time.
+TEST_P(Nivel1ReplayFps, RunsAtTheFrameRateAskedFor) {
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input";
+    const Carrera c = Jugar(replay, GetParam());
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+    const double segundos = c.report["time"].get<double>();
+    EXPECT_NEAR(c.report["frames"].get<double>() / segundos, GetParam(), 1.0);
+    fs::remove_all(c.dataDir.parent_path());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, Nivel1ReplayFps, ::testing::Values(30, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 }  // namespace
 }  // namespace lumbre::test
