@@ -26,9 +26,13 @@ void CamaraPuertaCorazon::Update() {
 }
 
 void CamaraPuertaCorazon::EfectoCamara() {
-    // A new run every frame tick while the door opens; the first to finish removes the camera.
+    // One run once the door opens (a run every frame tick once piled up while paused); it
+    // removes the camera when it ends.
     const PuertaCorazonOpen* puerta = PuertaCorazonOpen::sharedInstance.get();
-    if (puerta && puerta->seAbrioLaPuerta) StartRoutine("PrendiendoCamaras", PrendiendoCamaras());
+    if (puerta && puerta->seAbrioLaPuerta && !encendida_) {
+        encendida_ = true;
+        StartRoutine("PrendiendoCamaras", PrendiendoCamaras());
+    }
 }
 
 Routine CamaraPuertaCorazon::PrendiendoCamaras() {

@@ -30,6 +30,7 @@ public:
 
 private:
     Routine PrendiendoCamaras();
+    bool encendida_ = false;  // the door camera's run has started
 };
 
 }  // namespace lumbre

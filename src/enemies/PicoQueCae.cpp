@@ -7,6 +7,8 @@ namespace lumbre {
 
 namespace {
 constexpr float kBocaAbajoGrados = 180;
+// One spike every this many seconds of game time, whatever the frame rate; nothing while paused.
+constexpr float kSegundosEntrePicos = 0.25f;
 }  // namespace
 
 void PicoQueCae::Start() {
@@ -14,8 +16,19 @@ void PicoQueCae::Start() {
         world().log().Write("PicoQueCae: a '" + gameObject().name() + "' le falta pico o puntoInicio");
 }
 
-// Runs overlap: one spike per frame tick, each on its own delay.
-void PicoQueCae::Update() { StartRoutine("InstanciaPico", InstanciaPico()); }
+// Runs overlap: one spike every kSegundosEntrePicos, each on its own delay; the first at the
+// first frame tick.
+void PicoQueCae::Update() {
+    if (!primerPicoPedido_) {
+        primerPicoPedido_ = true;
+        StartRoutine("InstanciaPico", InstanciaPico());
+    }
+    segundosDesdeElUltimo_ += world().time().deltaTime;
+    while (segundosDesdeElUltimo_ >= kSegundosEntrePicos) {
+        segundosDesdeElUltimo_ -= kSegundosEntrePicos;
+        StartRoutine("InstanciaPico", InstanciaPico());
+    }
+}
 
 Routine PicoQueCae::InstanciaPico() {
     co_await WaitSeconds(iniciandoPicos);

@@ -26,6 +26,10 @@ public:
     Routine InstanciaPico();
 
     static void Describe(ClassBuilder<PicoQueCae>& c);
+
+private:
+    bool primerPicoPedido_ = false;
+    float segundosDesdeElUltimo_ = 0;
 };
 
 }  // namespace lumbre

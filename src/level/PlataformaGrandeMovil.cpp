@@ -10,6 +10,7 @@ namespace lumbre {
 
 namespace {
 constexpr float kSegundosHastaRegresar = 3.0f;
+constexpr double kMargenDeTiempoSegundos = 1e-6;  // game times closer than this are the same moment
 }  // namespace
 
 void PlataformaGrandeMovil::Start() {
@@ -40,18 +41,33 @@ Routine PlataformaGrandeMovil::TiempoDeEspera() {
     playerEstaEnPlataforma = true;
 }
 
+// Puts the platform back at `start` at each return asked for, in order, until none is left.
 Routine PlataformaGrandeMovil::RegresoPlataforma() {
-    co_await WaitSeconds(kSegundosHastaRegresar);
-    gameObject().setPosition(start);
+    regresando_ = true;
+    while (!regresosPendientes_.empty()) {
+        const double espera = regresosPendientes_.front() - world().time().time;
+        if (espera > kMargenDeTiempoSegundos) co_await WaitSeconds(static_cast<float>(espera));
+        if (regresosPendientes_.empty()) break;
+        if (regresosPendientes_.front() > world().time().time + kMargenDeTiempoSegundos) continue;
+        while (!regresosPendientes_.empty() &&
+               regresosPendientes_.front() <= world().time().time + kMargenDeTiempoSegundos)
+            regresosPendientes_.pop_front();
+        gameObject().setPosition(start);
+    }
+    regresando_ = false;
 }
 
 void PlataformaGrandeMovil::FixedUpdate() {
     GameObject& o = gameObject();
     if (target && playerEstaEnPlataforma)
         o.setPosition(MoveTowards(o.position(), target->position(), speed * world().time().fixedDeltaTime));
-    // A new return run every step while the player is away; each ends by itself after its jump.
-    // Without a marker `start` was never taken, and the platform must stay where it is.
-    if (!playerEstaEnPlataforma && target) StartRoutine("RegresoPlataforma", RegresoPlataforma());
+    // Every step while the player is away asks for a return 3 s later. One run carries them all
+    // (a run per step once piled up by the hundred). Without a marker `start` was never taken,
+    // and the platform must stay where it is.
+    if (!playerEstaEnPlataforma && target) {
+        regresosPendientes_.push_back(world().time().time + kSegundosHastaRegresar);
+        if (!regresando_) StartRoutine("RegresoPlataforma", RegresoPlataforma());
+    }
     const bool llego = target && SamePlace(o.position(), target->position());
     if ((llego || !playerEstaEnPlataforma) && audioPlataforma) audioPlataforma->Stop();
 }

@@ -2,6 +2,8 @@
 // A large platform that waits for the player, carries them to a destination marker with a running
 // sound and particles, and jumps back to where it started 3 s after the player has left it.
 
+#include <deque>
+
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Math.hpp"
@@ -35,6 +37,10 @@ public:
     Routine RegresoPlataforma();
 
     static void Describe(ClassBuilder<PlataformaGrandeMovil>& c);
+
+private:
+    bool regresando_ = false;  // the return run is waiting
+    std::deque<double> regresosPendientes_;  // game times of the returns asked for
 };
 
 }  // namespace lumbre

@@ -25,9 +25,10 @@ void PuertaCorazonOpen::Start() {
 void PuertaCorazonOpen::Update() { OpenDoorCorazon(); }
 
 void PuertaCorazonOpen::OpenDoorCorazon() {
-    // A new run on every frame tick at five hearts; they all repeat the same steps.
+    // One opening: every frame tick at five hearts once started a run of the same steps, and
+    // while paused they piled up by the hundred.
     const PlayerController* player = PlayerController::sharedInstance.get();
-    if (player && player->numeroDeCorazones == kCorazonesParaAbrir)
+    if (player && player->numeroDeCorazones == kCorazonesParaAbrir && !seAbrioLaPuerta)
         StartRoutine("AbriendoPuertaCorru", AbriendoPuertaCorru());
     if (completoLaFase && camaraPuerta) {
         camaraPuerta->SetActive(false);

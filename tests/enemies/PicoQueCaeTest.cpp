@@ -1,12 +1,16 @@
-// The spike dropper: after its delay one upside-down spike per frame at its spawn point, each
-// removed after its lifetime, so the number alive levels off; the shipped dropper hurts.
+// The spike dropper: after its delay one upside-down spike every quarter second of game time at
+// its spawn point, each removed after its lifetime, so the number alive levels off; the same at
+// any frame rate and nothing piling up while paused; the shipped dropper hurts.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/TinyLevel.hpp"
 #include "enemies/PicoQueCae.hpp"
+#include "engine/Engine.hpp"
 #include "engine/data/AssetCatalog.hpp"
 
 namespace lumbre::test {
@@ -39,7 +43,9 @@ std::vector<GameObject*> Picos(Harness& h) {
     return picos;
 }
 
-TEST(PicoQueCae, AfterItsDelayOneSpikeComesEveryFrame) {
+constexpr double kEntrePicos = 0.25;  // seconds of game time between two spikes
+
+TEST(PicoQueCae, AfterItsDelayOneSpikeComesEveryQuarterSecond) {
     Harness h;
     PonerDropper(h, 2, 100);
     int frames = 0;
@@ -49,9 +55,31 @@ TEST(PicoQueCae, AfterItsDelayOneSpikeComesEveryFrame) {
     }
     EXPECT_NEAR(frames * Harness::kFrameSeconds, 2.0, 2.5 * Harness::kFrameSeconds);
     EXPECT_EQ(Picos(h).size(), 1u);
-    h.RunFrames(10);
-    EXPECT_EQ(Picos(h).size(), 11u);
+    h.RunSeconds(1.0 - Harness::kFrameSeconds);
+    EXPECT_EQ(Picos(h).size(), 5u);
 }
+
+class PicoQueCaeFps : public ::testing::TestWithParam<int> {};
+
+// The same spikes at any frame rate, and none piling up while the game is paused.
+TEST_P(PicoQueCaeFps, DropsAsManySpikesAtAnyFrameRateAndNoneWhilePaused) {
+    Harness h;
+    PonerDropper(h, 1, 100);
+    const double frame = 1.0 / GetParam();
+    const auto correr = [&](double segundos) { h.RunFrames(static_cast<int>(std::lround(segundos / frame)), frame); };
+    correr(3.1);
+    EXPECT_EQ(Picos(h).size(), 9u);  // from 1 s to 3 s, one every quarter second, both ends in
+    const std::size_t corridas = h.engine().scheduler().liveRuns();
+    h.engine().setTimeScale(0);
+    correr(10.0);
+    EXPECT_EQ(h.engine().scheduler().liveRuns(), corridas);
+    h.engine().setTimeScale(1);
+    correr(1.0);
+    EXPECT_EQ(Picos(h).size(), 13u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, PicoQueCaeFps, ::testing::Values(30, 60, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 TEST(PicoQueCae, SpikesAreUpsideDownWhereTheSpawnPointIsWhenTheyAppear) {
     Harness h;
@@ -80,7 +108,7 @@ TEST(PicoQueCae, EachSpikeGoesAfterItsLifetimeSoTheCountLevelsOff) {
 
     h.RunSeconds(2);
     const int vivos = static_cast<int>(Picos(h).size());
-    EXPECT_NEAR(vivos, 0.5 / Harness::kFrameSeconds, 1);
+    EXPECT_NEAR(vivos, 0.5 / kEntrePicos, 1);
     h.RunSeconds(1);
     EXPECT_EQ(static_cast<int>(Picos(h).size()), vivos);
 }
@@ -95,7 +123,7 @@ TEST(PicoQueCae, SwitchedOffItSchedulesNoMoreSpikes) {
         h.RunFrames(1);
         masVivos = std::max(masVivos, Picos(h).size());
     }
-    EXPECT_LE(masVivos, static_cast<std::size_t>(0.5 / Harness::kFrameSeconds) + 1);
+    EXPECT_LE(masVivos, static_cast<std::size_t>(0.5 / kEntrePicos) + 1);
     EXPECT_TRUE(Picos(h).empty());
 }
 
