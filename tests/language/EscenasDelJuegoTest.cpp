@@ -117,7 +117,7 @@ TEST(EscenasDelJuego, TheMapAndTheLevelScreensFollowAStoredEnglishChoice) {
     h.FindAnywhere("GameOverCanvas")->SetActive(true);
     h.RunFrames(2);
     EXPECT_EQ(Texto(h, "GameOverText"), "GAME OVER");
-    EXPECT_EQ(Texto(h, "TextoVolverAlMapa"), "BACK TO MENU");
+    EXPECT_EQ(Texto(h, "TextoVolverAlMapa"), "BACK TO THE MAP");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{"PlayInEnglish", "UI_JUGAR_BOTON", 2, "PLAY"},
                       Caso{"JugarInSpanish", "UI_JUGAR_BOTON", 1, "JUGAR"},
                       Caso{"JugarWithNoChoiceMade", "UI_JUGAR_BOTON", 0, "JUGAR"},
-                      Caso{"UnknownKeyInEnglish", "UI_SALIR_BOTON", 2, "Texto de autor"},
-                      Caso{"UnknownKeyInSpanish", "UI_SALIR_BOTON", 1, "Texto de autor"},
+                      Caso{"UnknownKeyInEnglish", "UI_CLAVE_INEXISTENTE", 2, "Texto de autor"},
+                      Caso{"UnknownKeyInSpanish", "UI_CLAVE_INEXISTENTE", 1, "Texto de autor"},
                       Caso{"EmptyKey", "", 2, "Texto de autor"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -89,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fila{"Pausa", "UI_PAUSA", "PAUSA", "PAUSE"},
         Fila{"RecompensaGanada", "UI_RECOMPENSA_GANADA", "Recibiste: \n 10 monedas de oro \n 3 vidas extras ",
-             "Get: \n 10 Gold Coins \n Life + 3"},
+             "You got: \n 10 gold coins \n 3 extra lives"},
         Fila{"Privacidad", "UI_POLITICA_DE_PRIVACIDAD_BOTON", "Podrá ver la política de privacidad \n ®Lumbrevale 2019",
              "You can see the privacy policy \n ®Lumbrevale 2019"},
-        Fila{"CompraAprobada", "UI_COMPRA_APROBADA", "compra con éxito", "Buy successfully"},
+        Fila{"CompraAprobada", "UI_COMPRA_APROBADA", "compra con éxito", "Purchase successful"},
         Fila{"CompraRechazada", "UI_COMPRA_RECHAZADA", "Lo siento. No tiene suficientes monedas de oro",
              "Sorry. You don't have enough Gold Coins"},
-        Fila{"TiempoFalta", "UI_RECOMPENSA_TIEMPO_FALTA", "Siguiente Recompensa: \n", "Next Rewarded: \n"},
-        Fila{"TiempoListo", "UI_RECOMPENSA_TIEMPO_LISTO", "¡Recompensa Lista!", "Ready Reward!"},
+        Fila{"TiempoFalta", "UI_RECOMPENSA_TIEMPO_FALTA", "Siguiente Recompensa: \n", "Next reward: \n"},
+        Fila{"TiempoListo", "UI_RECOMPENSA_TIEMPO_LISTO", "¡Recompensa Lista!", "Reward ready!"},
         Fila{"RecompensaMapa", "UI_RECOMPENSA_MAPA_ESCENAS", "Recibiste 10 monedas y 3 vidas. \n\n Vuelve en 3 horas.",
-             "Get 10 gold coins and Get 3 lifes. \n\n Come back on 3 hours."},
-        Fila{"Ingles", "UI_ENGLISH_BOTON", "Ingles", "English"},
+             "You got 10 gold coins and 3 lives. \n\n Come back in 3 hours."},
+        Fila{"Ingles", "UI_ENGLISH_BOTON", "Inglés", "English"},
         Fila{"Regresar", "UI_REGRESAR_MENU", "¿Desea volver al menú principal?", "Do you want to go to the main menu?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -108,7 +108,7 @@ TEST(TablasDeTextos, CreditRowsStartWithTheirTitleLine) {
     const IdiomaManager::Tabla en = IdiomaManager::textosEnglish();
     const std::vector<std::array<const char*, 3>> titulos = {
         {"UI_CREDITOS_ESCENA", "Créditos:\n", "Credits:\n"},     {"UI_CREADO_POR", "Creado por:\n", "Created by:\n"},
-        {"UI_MUSICA_POR", "Música:\n", "Músic:\n"},              {"UI_NARRATIVO_POR", "Diseño Narrativo:\n", "Narrative design:\n"},
+        {"UI_MUSICA_POR", "Música:\n", "Music:\n"},              {"UI_NARRATIVO_POR", "Diseño Narrativo:\n", "Narrative design:\n"},
         {"UI_TRADUCCION_POR2", "Traducción\n", "Translation:\n"}};
     for (const auto& [clave, titulo, title] : titulos) {
         EXPECT_EQ(es.at(clave).rfind(titulo, 0), 0u) << clave;

@@ -91,14 +91,14 @@ TEST(CofreDelMapa, AStoredEnglishChoiceReachesTheChestAndItsFrame) {
     h.settings().SetInt("idIdioma", 2);
     ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
     h.RunFrames(2);
-    EXPECT_EQ(TextoDelCofre(h), "Ready Reward!");
+    EXPECT_EQ(TextoDelCofre(h), "Reward ready!");
     ASSERT_TRUE(PulsarElCofre(h));
     // Translated with the scene while hidden: the first frame drawn is already in English.
     EXPECT_EQ(Objeto(h, "TituloRecompensa").GetComponent<Label>()->text, "Congratulations!");
     h.RunFrames(2);
     EXPECT_EQ(Objeto(h, "TextoRecompensa").GetComponent<Label>()->text,
-              "Get 10 gold coins and Get 3 lifes. \n\n Come back on 3 hours.");
-    EXPECT_EQ(TextoDelCofre(h).rfind("Next Rewarded: \n2 : 59 : ", 0), 0u) << TextoDelCofre(h);
+              "You got 10 gold coins and 3 lives. \n\n Come back in 3 hours.");
+    EXPECT_EQ(TextoDelCofre(h).rfind("Next reward: \n2 : 59 : ", 0), 0u) << TextoDelCofre(h);
 }
 
 }  // namespace

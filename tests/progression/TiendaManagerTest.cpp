@@ -360,7 +360,7 @@ TEST_P(TiendaManagerMensajes, TheResultTextComesFromTheTextTable) {
 INSTANTIATE_TEST_SUITE_P(
     Idiomas, TiendaManagerMensajes,
     testing::Values(Mensajes{"Spanish table", true, IdiomaManager::Idioma::esp, kAprobadaEsp, kRechazada},
-                    Mensajes{"English table", true, IdiomaManager::Idioma::eng, "Buy successfully",
+                    Mensajes{"English table", true, IdiomaManager::Idioma::eng, "Purchase successful",
                              "Sorry. You don't have enough Gold Coins"},
                     Mensajes{"no language manager", false, IdiomaManager::Idioma::esp, kAprobadaFallback, kRechazada}),
     [](const auto& info) { return CamelName(info.param.name); });

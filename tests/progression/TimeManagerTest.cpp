@@ -226,10 +226,10 @@ TEST(TimeManager, TextsComeFromTheCurrentLanguage) {
     Armar(h, "Idiomas", {}, [](GameObject& o) { o.AddComponent<IdiomaManager>().idiomaActual = IdiomaManager::Idioma::eng; });
     Cofre c(h, 5000);
     TickA(h, kAhora);
-    EXPECT_EQ(c.texto->text, "Ready Reward!");
+    EXPECT_EQ(c.texto->text, "Reward ready!");
     c.cofre->RecompensaClick();
     TickA(h, kAhora.AddSeconds(1));
-    EXPECT_EQ(c.texto->text, "Next Rewarded: \n0 : 00 : 04");
+    EXPECT_EQ(c.texto->text, "Next reward: \n0 : 00 : 04");
 }
 
 TEST(TimeManager, AChestWithoutButtonOrLabelSaysSoAndStillOpens) {
