@@ -6,6 +6,7 @@
 #include "platform/AudioSource.hpp"
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Light2D.hpp"
 #include "platform/Registry.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/World.hpp"
@@ -75,6 +76,8 @@ void Collectables::Recoger() {
 void Collectables::DestruirItem() {
     if (sprRenderer) sprRenderer->setEnabled(false);
     if (colCap) colCap->setEnabled(false);
+    // Its glow goes with its picture, not when the object is removed later.
+    if (auto* luz = GetComponent<Light2D>()) luz->setEnabled(false);
     world().Destroy(gameObject(), kRetiroItemSegundos);
 }
 

@@ -11,6 +11,7 @@
 #include "level/PlataformaFalling.hpp"
 #include "platform/Body.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Light2D.hpp"
 
 namespace lumbre::test {
 namespace {
@@ -49,10 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](NivelDePrueba&, GameObject& o) { return o.GetComponent<Body>()->type == BodyType::Dynamic; }},
         Encuentro{"CoinPaysHer", "prefabs/coin.json", {2, 0.5f, 0}, {0, 0.05f, 0}, 1,
                   [](NivelDePrueba& n, GameObject&) { return n.registro->dineroDelJuego == 10; }},
-        Encuentro{"HeartCounts", "prefabs/heart.json", {2, 0.5f, 0}, {0, 0.05f, 0}, 1,
-                  [](NivelDePrueba& n, GameObject&) { return n.player->numeroDeCorazones == 1; }},
-        Encuentro{"LifeAddsOne", "prefabs/life.json", {2, 0.5f, 0}, {0, 0.05f, 0}, 1,
-                  [](NivelDePrueba& n, GameObject&) { return n.registro->numeroDeVIdas == 4; }},
+        // A picked-up heart or life takes its glow away with its picture.
+        Encuentro{"HeartCountsAndItsGlowGoes", "prefabs/heart.json", {2, 0.5f, 0}, {0, 0.05f, 0}, 1,
+                  [](NivelDePrueba& n, GameObject& o) {
+                      return n.player->numeroDeCorazones == 1 && !o.GetComponent<Light2D>()->enabled();
+                  }},
+        Encuentro{"LifeAddsOneAndItsGlowGoes", "prefabs/life.json", {2, 0.5f, 0}, {0, 0.05f, 0}, 1,
+                  [](NivelDePrueba& n, GameObject& o) {
+                      return n.registro->numeroDeVIdas == 4 && !o.GetComponent<Light2D>()->enabled();
+                  }},
         Encuentro{"SpikesHurt", "prefabs/spikes.json", {2, 0.45f, 0}, {0, 0.05f, 0}, 1,
                   [](NivelDePrueba& n, GameObject&) { return n.master->hp < n.master->maxHp; }}),
     [](const auto& info) { return std::string(info.param.name); });
