@@ -235,10 +235,20 @@ void Engine::OnComponentEnabled(Component& c, bool enabled) {
     }
 }
 
+// An object removed at the end of this frame (a copy that removed itself at wake) never starts,
+// and so never ticks.
+bool Engine::DueForRemoval(const GameObject& object) const {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const Ref<GameObject>& due : pendingRemoval_)
+            if (due.get() == o) return true;
+    return false;
+}
+
 void Engine::RunStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
         if (!c || ComponentAccess::started(*c) || !c->isActiveAndEnabled()) continue;
+        if (DueForRemoval(c->gameObject())) continue;
         ComponentAccess::started(*c) = true;
         c->Start();
     }

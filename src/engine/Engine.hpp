@@ -142,6 +142,7 @@ private:
     void ApplyRemovals();
     void RemoveNow(GameObject& object);
     void LetRidersGo(GameObject& object);
+    bool DueForRemoval(const GameObject& object) const;
     void ApplySceneLoad();
     void RemoveAll();
     std::vector<GameObject*>& siblingsOf(GameObject* parent);

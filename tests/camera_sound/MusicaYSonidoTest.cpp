@@ -6,6 +6,9 @@
 #include "camera_sound/SonidoManagerExtras.hpp"
 #include "core/EscenasEnCodigo.hpp"
 #include "platform/AudioSource.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "platform/World.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -68,6 +71,38 @@ TEST_F(MusicaDeMenu, OneMusicKeepsPlayingBetweenMenuScenes) {
     EXPECT_TRUE(fuente->isPlaying());
     EXPECT_EQ(h.engine().Find("MusicaTienda"), nullptr);
     EXPECT_EQ(CountLines(h, "Hemos conseguido el comportamiento de la musica wiiiii"), 1);
+}
+
+/// Counts, late in every frame (after the starts and the ticks, before the removals), the menu
+/// musics that are playing.
+class OyenteDeMusicas final : public Component {
+public:
+    int masQueUnaALaVez = 0;
+    void LateUpdate() override {
+        int sonando = 0;
+        for (GameObject* o : world().Roots())
+            if (o->GetComponent<MusicaMenuNoDestruible>() && o->GetComponent<AudioSource>()->isPlaying()) ++sonando;
+        if (sonando > 1) ++masQueUnaALaVez;
+    }
+    static void Describe(ClassBuilder<OyenteDeMusicas>&) {}
+};
+
+// Between the shipped menus one menu music plays in every frame: the next menu's copy removes
+// itself at wake and never starts its sound.
+TEST(MusicaDeMenuEnElJuego, OneMusicPlaysInEveryFrameFromMenuToMenu) {
+    test::Harness h;
+    h.settings().SetInt("Cambio", 1);
+    ASSERT_TRUE(h.LoadScene("Menu"));
+    GameObject& oyenteObj = h.Create("Oyente");
+    h.engine().DontDestroyOnLoad(oyenteObj);
+    auto& oyente = oyenteObj.AddComponent<OyenteDeMusicas>();
+    h.RunFrames(2);
+    for (const char* escena : {"Tienda", "Menu", "MapaDeEcsenarios", "Creditos"}) {
+        h.engine().LoadScene(escena);
+        h.RunFrames(3);
+    }
+    EXPECT_EQ(oyente.masQueUnaALaVez, 0);
+    EXPECT_TRUE(MusicaMenuNoDestruible::sharedInstance->gameObject().GetComponent<AudioSource>()->isPlaying());
 }
 
 TEST_F(MusicaDeMenu, ALevelRemovesItInItsFirstFrameAndTheNextMenuStartsAFreshOne) {
