@@ -34,6 +34,8 @@ Routine PanelAparicionYDesaparicion::TiempoDeDesactivarse() {
 }
 
 void PanelAparicionYDesaparicion::Desaparicion() {
+    // The fade-out holds the curtain until the next scene: the fade-in's hiding must not come after it.
+    StopRoutines("TiempoDeDesactivarse");
     if (GameObject* panel = canvasPanelApareceYDesaparece.get()) panel->SetActive(true);
     if (Animator* animator = anim.get()) animator->SetBool(kSalida, true);
 }

@@ -61,13 +61,32 @@ TEST(PanelAparicionYDesaparicion, DesaparicionShowsThePanelAgainWithTheExitAnima
     EXPECT_TRUE(c.panel->activeSelf());  // nothing hides it again
 }
 
-TEST(PanelAparicionYDesaparicion, AnEarlyDesaparicionStillEndsHiddenWhenTheWaitRunsOut) {
+// A skip during the fade-in: the curtain stays down until the next scene, it does not lift at 1.1 s.
+TEST(PanelAparicionYDesaparicion, AnEarlyDesaparicionKeepsTheCurtainDown) {
     Cortina c;
-    c.h.RunSeconds(0.5);
+    c.h.RunSeconds(0.3);
     c.componente->Desaparicion();
     EXPECT_TRUE(c.animador->GetBool("Salida"));
-    c.h.RunSeconds(0.65);
-    EXPECT_FALSE(c.panel->activeSelf());
+    c.h.RunSeconds(1.5);
+    EXPECT_TRUE(c.panel->activeSelf());
+}
+
+// The shipped intro skipped at 0.3 s: the curtain covers it in every frame until the menu loads.
+TEST(PanelAparicionYDesaparicionEnElJuego, ASkippedIntroNeverShowsAgainBeforeTheMenu) {
+    Harness h;
+    h.settings().SetInt("Cambio", 1);
+    ASSERT_TRUE(h.LoadScene("CinematicaInicio"));
+    h.RunSeconds(0.3);
+    GameObject* omitir = h.engine().Find("BotonOmitir");
+    ASSERT_NE(omitir, nullptr);
+    omitir->GetComponent<Button>()->Press();
+    GameObject* cortina = PanelAparicionYDesaparicion::sharedInstance->canvasPanelApareceYDesaparece.get();
+    ASSERT_NE(cortina, nullptr);
+    for (int frame = 0; frame < 180 && h.engine().activeSceneName() == "CinematicaInicio"; ++frame) {
+        ASSERT_TRUE(cortina->activeSelf()) << "shown again at " << h.engine().time().time << " s";
+        h.RunFrames(1);
+    }
+    EXPECT_EQ(h.engine().activeSceneName(), "Menu");
 }
 
 TEST(PanelAparicionYDesaparicion, ThePausedGameHoldsThePanel) {
