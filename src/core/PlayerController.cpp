@@ -33,6 +33,13 @@ constexpr Color kBlancoOpaco{1, 1, 1, 1};
 constexpr Vec3 kMirandoDerecha{1, 1, 1};
 constexpr Vec3 kMirandoIzquierda{-1, 1, 1};
 
+// Facing is a flip of her world scale: riding a scaled platform she keeps her own size.
+void MirarHacia(GameObject& o, Vec3 escalaEnElMundo) {
+    const Vec3 padre = o.parent() ? o.parent()->lossyScale() : Vec3{1, 1, 1};
+    if (padre.x == 0 || padre.y == 0 || padre.z == 0) return;
+    o.setLocalScale({escalaEnElMundo.x / padre.x, escalaEnElMundo.y / padre.y, escalaEnElMundo.z / padre.z});
+}
+
 /// The template at `index`, or an empty one when the index is outside the list.
 Prefab PlantillaEn(const std::vector<Prefab>& lista, int index) {
     if (index < 0 || index >= static_cast<int>(lista.size())) return {};
@@ -155,8 +162,8 @@ void PlayerController::FixedUpdate() {
     v.x = Clamp(v.x, -maximaVelocidad, maximaVelocidad);
     body->setVelocity(v);
 
-    if (eje > kUmbralGiro) gameObject().setLocalScale(kMirandoDerecha);
-    if (eje < -kUmbralGiro) gameObject().setLocalScale(kMirandoIzquierda);
+    if (eje > kUmbralGiro) MirarHacia(gameObject(), kMirandoDerecha);
+    if (eje < -kUmbralGiro) MirarHacia(gameObject(), kMirandoIzquierda);
 
     if (jump) {
         body->setVelocity({v.x, 0.0f});

@@ -214,5 +214,23 @@ TEST(PlataformaMovil, RemovingThePlatformSheRidesLetsHerGo) {
     EXPECT_TRUE(nivel.CorrerHasta([&] { return heroina->position().y < 0.1f && nivel.EnElSuelo(); }, 3.0));
 }
 
+// On a platform scaled 2 wide and half as tall she turns both ways and keeps her own size.
+TEST(PlataformaMovil, TurningOnAScaledPlatformKeepsHerSize) {
+    Harness h;
+    NivelDePrueba nivel(h, {.inicio = {0, 2.5f}});
+    GameObject* plataforma = h.engine().Instantiate(nivel.Plantilla("prefabs/plataforma_movil.json"), {0, 1.5f, 0});
+    ASSERT_NE(plataforma, nullptr);
+    plataforma->setLocalScale({2, 0.5f, 1});
+    nivel.CrearJugador();
+    ASSERT_TRUE(nivel.CorrerHasta([&] { return nivel.player->gameObject().parent() == plataforma; }, 2.0));
+    for (const float eje : {-1.0f, 1.0f}) {
+        nivel.Eje(eje);
+        h.RunFrames(3);
+        const Vec3 escala = nivel.player->gameObject().lossyScale();
+        EXPECT_NEAR(escala.x, eje, 1e-4f);
+        EXPECT_NEAR(escala.y, 1, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace lumbre::test
