@@ -17,6 +17,7 @@ constexpr const char* kBotonAccion = "B_Button";
 constexpr float kSegundosHastaMoverCola = 1.0f;
 constexpr float kSegundosHastaSoltarPlayer = 2.0f;  // after the trail has moved: 3 s from the press
 constexpr Vec3 kDesfaseCola{0, 0.1f, -1};           // the trail sits slightly above, in front
+constexpr float kVidaDeLaColaSegundos = 3.5f;        // its sparkles are all gone by then
 
 void CongelarPlayer(bool congelado) {
     if (PlayerController* p = PlayerController::sharedInstance.get()) {
@@ -63,11 +64,12 @@ void EspejoController::Update() {
 Routine EspejoController::TemporalizadorDeRutina() {
     if (boxCol) boxCol->setEnabled(false);
     CongelarPlayer(true);
-    Ref<GameObject> cola;
-    if (colaEspejo) cola.reset(world().Instantiate(colaEspejo, gameObject().position() + kDesfaseCola));
+    cola_.reset();
+    if (colaEspejo) cola_.reset(world().Instantiate(colaEspejo, gameObject().position() + kDesfaseCola));
+    if (GameObject* cola = cola_.get()) world().Destroy(*cola, kVidaDeLaColaSegundos);
     co_await WaitSeconds(kSegundosHastaMoverCola);
 
-    if (cola && player) cola->setPosition(player->position() + kDesfaseCola);
+    if (cola_ && player) cola_->setPosition(player->position() + kDesfaseCola);
     co_await WaitSeconds(kSegundosHastaSoltarPlayer);
 
     CongelarPlayer(false);
@@ -75,8 +77,10 @@ Routine EspejoController::TemporalizadorDeRutina() {
     if (boxCol) boxCol->setEnabled(true);
 }
 
+// The trail goes through the mirror with her.
 void EspejoController::TeletransportacionEspejo() {
     if (player && puntoB) player->setPosition(puntoB->position());
+    if (cola_ && player) cola_->setPosition(player->position() + kDesfaseCola);
 }
 
 void EspejoController::Describe(ClassBuilder<EspejoController>& c) {

@@ -41,6 +41,9 @@ public:
     Routine TemporalizadorDeRutina();
 
     static void Describe(ClassBuilder<EspejoController>& c);
+
+private:
+    Ref<GameObject> cola_;  // the trail of the passage under way
 };
 
 }  // namespace lumbre

@@ -188,18 +188,21 @@ TEST(EspejoController, ASlowPassageMovesTheHeroineAfterHerControlIsBack) {
     EXPECT_NEAR(nivel.playerObject->position().x, kDestino.x, 0.05f);
 }
 
-TEST(EspejoController, EveryPassageLeavesOneMoreTrailThatTheMirrorNeverRemoves) {
+TEST(EspejoController, TheTrailGoesThroughWithHerAndIsGoneAfterItsSparkles) {
     Harness h;
     TinyLevel nivel(h);
     Espejo e(h);
     h.RunSeconds(0.5);
     for (int pasada = 1; pasada <= 2; ++pasada) {
         PasarPorElEspejo(h, nivel);
-        h.RunSeconds(3.5);
+        h.RunSeconds(1.1);
+        const auto colas = Colas(h);
+        ASSERT_EQ(colas.size(), 1u) << pasada;
+        EXPECT_NEAR(colas[0]->position().x, kDestino.x, 0.1f) << "the trail stayed at the mirror";
+        h.RunSeconds(2.5);
         EXPECT_NEAR(nivel.playerObject->position().x, kDestino.x, 0.1f) << pasada;
+        EXPECT_TRUE(Colas(h).empty()) << pasada;
     }
-    h.RunSeconds(10);
-    EXPECT_EQ(Colas(h).size(), 2u);
 }
 
 TEST(EspejoController, WithoutPlayerPadreOrDestinationItSaysSoAndThePassageMovesNobody) {
