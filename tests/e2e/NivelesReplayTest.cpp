@@ -1,5 +1,6 @@
-// Proof that Nivel1 can be finished: the recorded replay runs the real game headless from the
-// level map through the level and back, and the run report and the save file show the result.
+// Proof that each level can be finished: its recorded replay runs the real game headless from the
+// level map through the level and back, starting from a given save, and the run report, the save
+// file and the daily-mission counters show the result. One row per level.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,12 +29,38 @@ struct Carrera {
     fs::path dataDir;
 };
 
-Carrera Jugar(const fs::path& replay) {
-    const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()));
+struct ReplayDeNivel {
+    std::string replay;                   // tests/replays/<replay>.input
+    std::optional<DataSave> guardado;     // save.dat at the start; none = a first run
+    std::vector<std::string> escenas;     // the scenes of the run, in order
+    int nivelesDesbloqueados;             // completed levels at the end, in the report and the save
+    std::map<std::string, int> misiones;  // daily-mission counters expected in the settings at the end
+};
+
+void PrintTo(const ReplayDeNivel& r, std::ostream* os) { *os << r.replay; }
+
+/// The save of a player who has completed the levels before `nivel`, with five lives, the first
+/// character and no double-jump object.
+DataSave NivelesAnterioresCompletados(int nivel) {
+    DataSave d;
+    d.numeroDeVIdas = 5;
+    d.nivelesDesbloqueados = nivel - 1;
+    d.personajeComprado0 = true;
+    return d;
+}
+
+Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado) {
+    const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()) + "-" +
+                                                      replay.stem().string());
     fs::remove_all(dir);
-    fs::create_directories(dir);
     const fs::path report = dir / "report.json";
     const fs::path data = dir / "data";
+    fs::create_directories(data);
+    if (guardado) {
+        const std::vector<std::uint8_t> bytes = WriteDataSave(*guardado);
+        std::ofstream(data / "save.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --scene MapaDeEcsenarios" +
                                 " --assets \"" + LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() +
                                 "\" --report \"" + report.string() + "\" --data-dir \"" + data.string() + "\"" +
@@ -45,17 +74,20 @@ Carrera Jugar(const fs::path& replay) {
     return c;
 }
 
-TEST(Nivel1Replay, FromTheMapThroughTheLevelAndBack) {
-    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input";
+class NivelesReplay : public ::testing::TestWithParam<ReplayDeNivel> {};
+
+TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
+    const ReplayDeNivel& caso = GetParam();
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays" / (caso.replay + ".input");
     ASSERT_TRUE(fs::exists(replay)) << replay;
-    const Carrera c = Jugar(replay);
+    const Carrera c = Jugar(replay, caso.guardado);
     ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
 
     std::vector<std::string> escenas;
     for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
-    EXPECT_EQ(escenas, (std::vector<std::string>{"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}));
+    EXPECT_EQ(escenas, caso.escenas);
     const auto& record = c.report["record"];
-    EXPECT_EQ(record["nivelesDesbloqueados"], 1);
+    EXPECT_EQ(record["nivelesDesbloqueados"], caso.nivelesDesbloqueados);
 
     std::ifstream save(c.dataDir / "save.dat", std::ios::binary);
     ASSERT_TRUE(save) << "no save.dat";
@@ -63,17 +95,36 @@ TEST(Nivel1Replay, FromTheMapThroughTheLevelAndBack) {
     DataSave guardado;
     std::string error;
     ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
-    EXPECT_EQ(guardado.nivelesDesbloqueados, 1);
-    EXPECT_GT(guardado.dineroDelJuego, 0);
+    EXPECT_EQ(guardado.nivelesDesbloqueados, caso.nivelesDesbloqueados);
+    EXPECT_GT(guardado.dineroDelJuego, caso.guardado ? caso.guardado->dineroDelJuego : 0);
     EXPECT_EQ(guardado.dineroDelJuego, record["dineroDelJuego"]);
 
-    std::map<std::string, bool> botones;
-    for (const auto& b : c.report["buttons"]) botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
-    EXPECT_TRUE(botones["BotonNivel1"]);
-    EXPECT_TRUE(botones["BotonNivel2"]);
-    EXPECT_FALSE(botones["BotonNivel3"]);
+    if (c.report["scene"] == "MapaDeEcsenarios") {
+        // One more level button than completed levels is enabled, and no more.
+        std::map<std::string, bool> botones;
+        for (const auto& b : c.report["buttons"]) botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
+        for (int n = 1; n <= caso.nivelesDesbloqueados + 1; ++n) EXPECT_TRUE(botones["BotonNivel" + std::to_string(n)]) << n;
+        const std::string siguiente = "BotonNivel" + std::to_string(caso.nivelesDesbloqueados + 2);
+        if (botones.count(siguiente)) {
+            EXPECT_FALSE(botones[siguiente]);
+        }
+    }
+
+    std::ifstream ajustes(c.dataDir / "settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
+    for (const auto& [clave, valor] : caso.misiones)
+        EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value(clave, -1), valor) << clave;
     fs::remove_all(c.dataDir.parent_path());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveles, NivelesReplay,
+    ::testing::Values(
+        ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {}},
+        // Nivel2's walkers are enough to win "defeat 5 enemies" ("mision2") in one visit.
+        ReplayDeNivel{"Nivel2", NivelesAnterioresCompletados(2), {"MapaDeEcsenarios", "Nivel2", "MapaDeEcsenarios"}, 2,
+                      {{"mision2", 5}}}),
+    [](const ::testing::TestParamInfo<ReplayDeNivel>& info) { return info.param.replay; });
 
 }  // namespace
 }  // namespace lumbre::test
