@@ -145,6 +145,7 @@ private:
     void UpdateShake(float dt);
     void ApplyRemovals();
     void RemoveNow(GameObject& object);
+    void LetRidersGo(GameObject& object);
     void ApplySceneLoad();
     void RemoveAll();
     std::vector<GameObject*>& siblingsOf(GameObject* parent);
