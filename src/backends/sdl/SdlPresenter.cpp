@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "backends/sdl/DeviceInput.hpp"
+#include "backends/sdl/FramePacer.hpp"
 #include "backends/sdl/SpriteBatch.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -59,6 +61,9 @@ struct Video {
     void Open(const SdlPresenterOptions& o) {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // The software renderer shows its pixels straight in the window instead of handing them
+        // to a GL texture every frame (SDL's default on X11), which costs more than the drawing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const std::string driver = !o.videoDriver.empty() ? o.videoDriver : o.headless ? "dummy" : "";
         if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -97,6 +102,16 @@ struct Video {
     }
 };
 
+// A pacer for a window whose presents do not wait for the display; none otherwise.
+std::optional<sdl::FramePacer> PacerFor(const Video& video, bool headless) {
+    SDL_RendererInfo info;
+    if (headless || SDL_GetRendererInfo(video.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return std::nullopt;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(video.window);
+    return sdl::FramePacer(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+}
+
 // The game's icon from the interface sheet, when the art has one.
 void SetIcon(SDL_Window* window, const std::filesystem::path& assets) {
     SpriteRef icon;
@@ -132,6 +147,7 @@ struct SdlPresenter::Impl {
     sdl::DeviceInput input;
     engine::CameraDirector director;
     engine::View view;        // the camera's view as of the last frame
+    std::optional<sdl::FramePacer> pacer;
     bool drawOnDemand;
     bool frameDrawn = false;  // the world's frame shows the last frame
 
@@ -142,6 +158,7 @@ struct SdlPresenter::Impl {
           batch(video.renderer),
           world(batch, textures),
           ui(batch, textures, text),
+          pacer(PacerFor(video, o.headless)),
           drawOnDemand(o.drawOnDemand) {}
 
     // The world at the art's resolution into its frame.
@@ -206,6 +223,7 @@ void SdlPresenter::Render(engine::Engine& engine) {
     m.Compose(engine, nullptr);
     m.text.EndFrame();
     SDL_RenderPresent(m.video.renderer);
+    if (m.pacer) m.pacer->Wait();
 }
 
 bool SdlPresenter::SaveScreenshot(engine::Engine& engine, const std::string& path) {
