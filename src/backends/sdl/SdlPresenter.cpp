@@ -64,6 +64,9 @@ struct Video {
         // The software renderer shows its pixels straight in the window instead of handing them
         // to a GL texture every frame (SDL's default on X11), which costs more than the drawing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL queues draws only when it picks the renderer itself; a driver named in the
+        // environment (SDL_RENDER_DRIVER) would otherwise send every draw on its own.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const std::string driver = !o.videoDriver.empty() ? o.videoDriver : o.headless ? "dummy" : "";
         if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
