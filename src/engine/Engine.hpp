@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,12 +107,12 @@ public:
     /// and queues their start. Inactive objects wait for their first activation.
     void Awaken(const std::vector<GameObject*>& roots);
     /// Every live object, depth first in scene order.
-    std::vector<GameObject*> AllObjects();
+    std::vector<GameObject*> AllObjects() { return objectOrder(); }
     /// Every enabled component of an active object of type T.
     template <class T>
     std::vector<T*> ActiveComponents() {
         std::vector<T*> out;
-        for (GameObject* o : AllObjects())
+        for (GameObject* o : objectOrder())
             if (o->activeInHierarchy())
                 for (auto& c : o->components())
                     if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) out.push_back(t);
@@ -138,6 +139,14 @@ private:
     void WakeComponent(Component& c);
     void RunStarts();
     void ForEachActiveEnabled(void (Component::*hook)());
+    /// Every live object, depth first in scene order, kept until the tree changes. Callers must
+    /// not change the tree while they walk it.
+    const std::vector<GameObject*>& objectOrder();
+    /// The order of objects or which components the update passes call may have changed.
+    void TreeChanged() {
+        objectOrder_.reset();
+        passList_.reset();
+    }
     void UpdateShake(float dt);
     void ApplyRemovals();
     void RemoveNow(GameObject& object);
@@ -159,6 +168,10 @@ private:
     std::vector<FrameService*> frameServices_;
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
+    std::optional<std::vector<GameObject*>> objectOrder_;
+    // The components the update passes call (enabled and started, on active objects, in scene
+    // order), rebuilt at the first pass after a change; a running pass keeps the list it began with.
+    std::shared_ptr<const std::vector<Ref<Component>>> passList_;
     std::vector<GameObject*> roots_;                  // top-level objects in scene order
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;
