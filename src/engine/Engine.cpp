@@ -254,19 +254,31 @@ void Engine::RunStarts() {
     pendingStart_.clear();
 }
 
-void Engine::ForEachActiveEnabled(void (Component::*hook)()) {
-    if (!passList_) {
+void Engine::RunPass(Pass pass) {
+    static constexpr bool ClassInfo::*kHas[] = {&ClassInfo::hasFixedUpdate, &ClassInfo::hasUpdate,
+                                                &ClassInfo::hasLateUpdate};
+    static constexpr void (Component::*kHook[])() = {&Component::FixedUpdate, &Component::Update,
+                                                     &Component::LateUpdate};
+    const auto index = static_cast<std::size_t>(pass);
+    auto& cached = passLists_[index];
+    if (!cached) {
         auto list = std::make_shared<std::vector<Ref<Component>>>();
         for (GameObject* o : objectOrder()) {
             if (!o->activeInHierarchy()) continue;
-            for (auto& c : o->components())
-                if (c->enabled() && ComponentAccess::started(*c)) list->emplace_back(c.get());
+            for (auto& c : o->components()) {
+                const ClassInfo* info = c->classInfo();
+                if (c->enabled() && ComponentAccess::started(*c) && (!info || info->*kHas[index]))
+                    list->emplace_back(c.get());
+            }
         }
-        passList_ = std::move(list);
+        cached = std::move(list);
     }
-    const std::shared_ptr<const std::vector<Ref<Component>>> targets = passList_;
+    const std::shared_ptr<const std::vector<Ref<Component>>> targets = cached;
+    const std::uint64_t changesAtStart = treeChanges_;
+    const auto hook = kHook[index];
+    // Until something changes during the pass, every listed component is still active and enabled.
     for (auto& r : *targets)
-        if (Component* c = r.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+        if (Component* c = r.get(); c && (treeChanges_ == changesAtStart || c->isActiveAndEnabled())) (c->*hook)();
 }
 
 // --- removal -----------------------------------------------------------------------------------
@@ -410,13 +422,13 @@ void Engine::Frame(std::int64_t realMicros) {
             break;
         }
         RunStarts();
-        ForEachActiveEnabled(&Component::FixedUpdate);
+        RunPass(Pass::FixedUpdate);
         if (physics_) physics_->Step(time_.fixedDeltaTime);
     }
 
     RunStarts();
-    ForEachActiveEnabled(&Component::Update);
-    ForEachActiveEnabled(&Component::LateUpdate);
+    RunPass(Pass::Update);
+    RunPass(Pass::LateUpdate);
     scheduler_.ResumeDue();
     for (FrameService* service : frameServices_) service->OnFrame(*this);
     UpdateShake(time_.unscaledDeltaTime);

@@ -2,6 +2,7 @@
 // The runtime behind World: owns the scene objects, runs the frame, the lifecycle, the routine
 // scheduler and scene loads, and holds the backends.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -138,14 +139,17 @@ public:
 private:
     void WakeComponent(Component& c);
     void RunStarts();
-    void ForEachActiveEnabled(void (Component::*hook)());
+    /// The per-frame passes over components, in the order of the frame.
+    enum class Pass { FixedUpdate, Update, LateUpdate };
+    void RunPass(Pass pass);
     /// Every live object, depth first in scene order, kept until the tree changes. Callers must
     /// not change the tree while they walk it.
     const std::vector<GameObject*>& objectOrder();
     /// The order of objects or which components the update passes call may have changed.
     void TreeChanged() {
         objectOrder_.reset();
-        passList_.reset();
+        for (auto& list : passLists_) list.reset();
+        ++treeChanges_;
     }
     void UpdateShake(float dt);
     void ApplyRemovals();
@@ -169,9 +173,11 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
     std::optional<std::vector<GameObject*>> objectOrder_;
-    // The components the update passes call (enabled and started, on active objects, in scene
-    // order), rebuilt at the first pass after a change; a running pass keeps the list it began with.
-    std::shared_ptr<const std::vector<Ref<Component>>> passList_;
+    // For each pass, the components it calls (enabled and started, on active objects, with the
+    // pass's hook, in scene order), rebuilt at the first pass after a change; a running pass keeps
+    // the list it began with.
+    std::array<std::shared_ptr<const std::vector<Ref<Component>>>, 3> passLists_;
+    std::uint64_t treeChanges_ = 0;
     std::vector<GameObject*> roots_;                  // top-level objects in scene order
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;
