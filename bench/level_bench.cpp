@@ -2,7 +2,7 @@
 // with SDL's software renderer on the dummy video driver): with 1×, 10× and 100× the level's
 // templated objects (coins, hearts, spikes, clouds, ...; each copy laid over the level a little
 // to the right of the one before), and with 100 walkers on its ground near the heroine (on
-// screen, packed) or far from her (off screen).
+// screen, ten piles of ten) or far from her (off screen, in a row).
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +23,14 @@ namespace {
 constexpr int kWarmUpFrames = 60;
 constexpr float kCopyShiftUnits = 0.37f;  // each copy of the level's objects sits this far right of the last
 constexpr int kWalkers = 100;
-constexpr float kNearWalkerUnits = 4, kNearSpacingUnits = 0.12f;  // packed, on screen
-constexpr float kFarWalkerUnits = 60, kFarSpacingUnits = 1.2f;    // beyond the camera's view
-constexpr float kDropUnits = 1.5f;                                // walkers start above the heroine's feet
+struct WalkerLayout {
+    float fromUnits;     // right of the heroine
+    float spacingUnits;  // between columns
+    int rows;            // walkers dropped onto each other
+};
+constexpr WalkerLayout kNear{4, 1.6f, 10};  // on screen
+constexpr WalkerLayout kFar{60, 1.2f, 1};   // beyond the camera's view
+constexpr float kDropUnits = 1.5f, kRowUnits = 1.2f;  // the lowest walkers start above the heroine's feet
 
 struct Placed {
     std::string prefab;
@@ -73,14 +78,16 @@ public:
                 h_.engine().Instantiate(prefab, p.position + Vec3{kCopyShiftUnits * float(i), 0, 0});
         }
     }
-    // Walkers in a row starting `fromUnits` right of the heroine, dropped onto the ground.
-    void AddWalkers(float fromUnits, float spacingUnits) {
+    // Walkers right of the heroine, dropped onto the ground in columns.
+    void AddWalkers(const WalkerLayout& layout) {
         const GameObject* heroine = h_.engine().FindWithTag("Player");
         if (!heroine) return;
         const Prefab walker = Template("prefabs/walker");
-        for (int i = 0; i < kWalkers; ++i)
-            h_.engine().Instantiate(walker,
-                                    heroine->position() + Vec3{fromUnits + spacingUnits * float(i), kDropUnits, 0});
+        for (int i = 0; i < kWalkers; ++i) {
+            const int column = i / layout.rows, row = i % layout.rows;
+            const Vec3 offset{layout.fromUnits + layout.spacingUnits * float(column), kDropUnits + kRowUnits * float(row), 0};
+            h_.engine().Instantiate(walker, heroine->position() + offset);
+        }
     }
     void Run(benchmark::State& state) {
         h_.RunFrames(kWarmUpFrames);
@@ -108,18 +115,18 @@ void Objects(benchmark::State& state, bool drawn) {
     level.Run(state);
 }
 
-void Walkers(benchmark::State& state, bool drawn, float fromUnits, float spacingUnits) {
+void Walkers(benchmark::State& state, bool drawn, const WalkerLayout& layout) {
     Nivel1 level(drawn);
     if (!level.ok(state)) return;
-    level.AddWalkers(fromUnits, spacingUnits);
+    level.AddWalkers(layout);
     level.Run(state);
 }
 
 void BM_Nivel1FrameHeadless(benchmark::State& state) { Objects(state, false); }
 void BM_Nivel1FrameDrawn(benchmark::State& state) { Objects(state, true); }
-void BM_Nivel1WalkersNearHeadless(benchmark::State& state) { Walkers(state, false, kNearWalkerUnits, kNearSpacingUnits); }
-void BM_Nivel1WalkersFarHeadless(benchmark::State& state) { Walkers(state, false, kFarWalkerUnits, kFarSpacingUnits); }
-void BM_Nivel1WalkersNearDrawn(benchmark::State& state) { Walkers(state, true, kNearWalkerUnits, kNearSpacingUnits); }
+void BM_Nivel1WalkersNearHeadless(benchmark::State& state) { Walkers(state, false, kNear); }
+void BM_Nivel1WalkersFarHeadless(benchmark::State& state) { Walkers(state, false, kFar); }
+void BM_Nivel1WalkersNearDrawn(benchmark::State& state) { Walkers(state, true, kNear); }
 BENCHMARK(BM_Nivel1FrameHeadless)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nivel1FrameDrawn)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Nivel1WalkersNearHeadless)->Unit(benchmark::kMicrosecond);
