@@ -103,7 +103,9 @@ TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
         // One more level button than completed levels is enabled, and no more.
         std::map<std::string, bool> botones;
         for (const auto& b : c.report["buttons"]) botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
-        for (int n = 1; n <= caso.nivelesDesbloqueados + 1; ++n) EXPECT_TRUE(botones["BotonNivel" + std::to_string(n)]) << n;
+        for (int n = 1; n <= caso.nivelesDesbloqueados + 1; ++n) {
+            EXPECT_TRUE(botones["BotonNivel" + std::to_string(n)]) << n;
+        }
         const std::string siguiente = "BotonNivel" + std::to_string(caso.nivelesDesbloqueados + 2);
         if (botones.count(siguiente)) {
             EXPECT_FALSE(botones[siguiente]);
@@ -112,8 +114,9 @@ TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
 
     std::ifstream ajustes(c.dataDir / "settings.json");
     const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
-    for (const auto& [clave, valor] : caso.misiones)
+    for (const auto& [clave, valor] : caso.misiones) {
         EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value(clave, -1), valor) << clave;
+    }
     fs::remove_all(c.dataDir.parent_path());
 }
 
@@ -123,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {}},
         // Nivel2's walkers are enough to win "defeat 5 enemies" ("mision2") in one visit.
         ReplayDeNivel{"Nivel2", NivelesAnterioresCompletados(2), {"MapaDeEcsenarios", "Nivel2", "MapaDeEcsenarios"}, 2,
-                      {{"mision2", 5}}}),
+                      {{"mision2", 5}}},
+        // Nivel3's guardian is stomped on the way to the exit door: one enemy defeated ("mision2").
+        ReplayDeNivel{"Nivel3", NivelesAnterioresCompletados(3), {"MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios"}, 3,
+                      {{"mision2", 1}}}),
     [](const ::testing::TestParamInfo<ReplayDeNivel>& info) { return info.param.replay; });
 
 }  // namespace
