@@ -93,6 +93,7 @@ private:
     void ApplyMass(BodySlot& slot);
     void RefreshShapes();
     void PushTransforms();
+    void ChooseContinuousCollision(float seconds);
     void PullTransforms();
 
     engine::Engine& engine_;
