@@ -323,7 +323,24 @@ void Engine::ApplyRemovals() {
     std::vector<Ref<GameObject>> doomed;
     doomed.swap(pendingRemoval_);
     for (auto& r : doomed)
-        if (GameObject* o = r.get()) RemoveNow(*o);
+        if (GameObject* o = r.get()) {
+            LetRidersGo(*o);
+            RemoveNow(*o);
+        }
+}
+
+// Riders below a removed object stay in the scene at their world position, with whatever they
+// carry; a rider that is itself due for removal goes with it.
+void Engine::LetRidersGo(GameObject& object) {
+    const std::vector<GameObject*> children = object.children();
+    for (GameObject* child : children) {
+        if (child->ridesParent() && !GameObjectAccess::removalRequested(*child)) {
+            child->SetParent(nullptr);
+            child->setRidesParent(false);
+        } else {
+            LetRidersGo(*child);
+        }
+    }
 }
 
 // --- scenes ------------------------------------------------------------------------------------
