@@ -7,23 +7,18 @@
 
 namespace lumbre {
 
-namespace {
-bool EsLaHeroina(const GameObject& o) {
-    for (const GameObject* parte = &o; parte; parte = parte->parent())
-        if (parte->CompareTag("Player")) return true;
-    return false;
-}
-}  // namespace
-
 void PlataformaFalling::Start() {
     rb2d.reset(GetComponent<Body>());
     bc2d.reset(GetComponent<BoxCollider>());
     startPosition = gameObject().position();
 }
 
-// The heroine lands with her feet, a shape on an untagged child of the object tagged "Player".
 void PlataformaFalling::OnCollisionEnter(Collider& other) {
-    if (EsLaHeroina(other.gameObject())) Invoke("Fall", fallDelay);
+    // The toucher is the object of the body the shape belongs to: the heroine stands on the box
+    // of her feet sensor, a child object of hers.
+    const Body* cuerpo = other.attachedBody();
+    const GameObject& quien = cuerpo ? cuerpo->gameObject() : other.gameObject();
+    if (quien.CompareTag("Player")) Invoke("Fall", fallDelay);
     Invoke("Respawn", fallDelay + respawnDelay);
 }
 
