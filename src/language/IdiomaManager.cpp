@@ -116,6 +116,10 @@ constexpr Fila kFilas[] = {
     {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Músic:\nOriginal songs by the Lumbrevale team"},
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
     {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+    // The pause screen.
+    {"UI_REANUDAR", "CONTINUAR", "RESUME"},
+    {"UI_REINICIAR_NIVEL", "REINICIAR NIVEL", "RESTART LEVEL"},
+    {"UI_VOLVER_AL_MAPA", "VOLVER AL MAPA", "BACK TO THE MAP"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
