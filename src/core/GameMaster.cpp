@@ -133,7 +133,9 @@ void GameMaster::RecuperacionSalud(float cantidad) {
 void GameMaster::RecuperacionPuntosDeSalud(float cantidad) { CambiarSalud(cantidad); }
 
 void GameMaster::PausaElJuego() {
-    if (detenidoPorGameOver_) return;
+    const std::int64_t frame = world().time().frameCount;
+    if (detenidoPorGameOver_ || frame == frameDeLaUltimaPausa_) return;
+    frameDeLaUltimaPausa_ = frame;
     activo = !activo;
     Mostrar(pausaText, activo);
     Mostrar(panelPausa, activo);

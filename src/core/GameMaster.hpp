@@ -4,6 +4,8 @@
 // Start, focus loss), the music fade into the second song at five hearts and the end-of-level
 // sequence. Hazards hurt the player only through ObtenerDano.
 
+#include <cstdint>
+
 #include "platform/AudioSource.hpp"
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
@@ -46,7 +48,8 @@ public:
     void RecuperacionPuntosDeSalud(float cantidad);
     /// Health back, the player's shape on again and her dead state over.
     void RecuperacionSalud(float cantidad);
-    /// Toggles pause; does nothing under the game-over screen, which has its own way on.
+    /// Toggles pause, once a frame whatever asks (a key and the HUD button together count once);
+    /// does nothing under the game-over screen, which has its own way on.
     void PausaElJuego();
     /// The pause screen's restart: the same level again from its start.
     void ReiniciarNivel();
@@ -61,6 +64,7 @@ private:
     void AplicarEscalaDeTiempo();
 
     bool detenidoPorGameOver_ = false;
+    std::int64_t frameDeLaUltimaPausa_ = -1;
     Routine EsperaRecuperarSalud();
     Routine CorutinaFinalDelNivel();
 };

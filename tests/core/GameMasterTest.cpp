@@ -189,6 +189,10 @@ TEST_F(NivelConJugador, ThePauseButtonTogglesAndAnInterruptionOnlyPauses) {
     const Vec3 antes = nivel->Posicion();
     h.RunSeconds(0.5);
     EXPECT_EQ(nivel->Posicion(), antes);
+
+    master->PausaElJuego();  // a key and the HUD's button in one frame count once
+    master->PausaElJuego();
+    EXPECT_FALSE(master->activo);
 }
 
 // A jump pressed on the pause screen is not carried out when play resumes.
