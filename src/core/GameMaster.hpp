@@ -37,6 +37,7 @@ public:
     Ref<Button> botonSiguienteNivel;
     Ref<Label> dineroDelJuego;      // the money label
     Ref<AudioSource> audioMaster;   // the level's music
+    Ref<Label> resumenText;         // the end screen's summary: coins, hearts, deaths and time
 
     void Awake() override;
     void Start() override;
@@ -54,6 +55,8 @@ public:
     /// The pause screen's restart: the same level again from its start.
     void ReiniciarNivel();
     void FinalDeNivel();
+    /// The end screen's "any press": what its button does, once, as soon as the button is enabled.
+    void ContinuarTrasElNivel();
     void GameOver();
     void MezclaDeAudio();
 
@@ -63,7 +66,14 @@ private:
     void CambiarSalud(float delta);
     void AplicarEscalaDeTiempo();
 
+    void MostrarResumen();
+
     bool detenidoPorGameOver_ = false;
+    bool continuo_ = false;            // the end screen was left
+    int muertesEnElNivel_ = 0;
+    int dineroAlEmpezar_ = 0;
+    double segundosAlEmpezar_ = 0;     // game time at the level's start
+    double segundosDeJuego_ = 0;       // game time from the start to the exit door
     std::int64_t frameDeLaUltimaPausa_ = -1;
     Routine EsperaRecuperarSalud();
     Routine CorutinaFinalDelNivel();
