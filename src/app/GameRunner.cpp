@@ -13,6 +13,7 @@
 #include "app/RunReport.hpp"
 #include "backends/desktop/DesktopAdverts.hpp"
 #include "backends/desktop/DesktopApp.hpp"
+#include "backends/desktop/DesktopNotices.hpp"
 #include "backends/desktop/DesktopNotifications.hpp"
 #include "backends/desktop/FileLog.hpp"
 #include "backends/desktop/FileSettings.hpp"
@@ -83,6 +84,7 @@ int RunGame(const CommandLine& cl) {
     const bool debugChannel = debugLog != nullptr && std::string_view(debugLog) == "1";
     auto log = std::make_unique<desktop::FileLog>(dataDir / "log.txt", true, debugChannel);
     Log& logRef = *log;
+    auto notices = std::make_unique<desktop::DesktopNotices>(logRef);
     services.settings = std::make_unique<desktop::FileSettings>(dataDir / "settings.json", logRef);
     services.clock = std::make_unique<desktop::SystemClock>();
     const auto seed = cl.seed.value_or(static_cast<std::uint64_t>(
@@ -92,10 +94,11 @@ int RunGame(const CommandLine& cl) {
     auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef);
     auto notifications =
         std::make_unique<desktop::DesktopNotifications>(dataDir / "notifications.json", *services.clock, logRef);
-    std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get()};
+    std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get(), notices.get()};
     services.adverts = std::move(adverts);
     services.notifications = std::move(notifications);
     services.log = std::move(log);
+    services.notices = std::move(notices);
 
     engine::EngineOptions options;
     options.headless = cl.headless;

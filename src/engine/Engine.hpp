@@ -18,11 +18,14 @@
 
 namespace lumbre::engine {
 
+// The log and the on-screen notices come first so they are destroyed last: the other services
+// still report through them while they close (the settings store's last save, for one).
 struct Services {
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Notices> notices;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Random> random;
-    std::unique_ptr<Log> log;
     std::unique_ptr<App> app;
     std::unique_ptr<Adverts> adverts;
     std::unique_ptr<Notifications> notifications;
@@ -70,6 +73,7 @@ public:
     Clock& clock() override { return *services_.clock; }
     Random& random() override { return *services_.random; }
     Log& log() override { return *services_.log; }
+    Notices& notices() override { return *services_.notices; }
     App& app() override { return *services_.app; }
     Adverts& adverts() override { return *services_.adverts; }
     Notifications& notifications() override { return *services_.notifications; }

@@ -13,6 +13,7 @@
 #include "platform/Input.hpp"
 #include "platform/Math.hpp"
 #include "platform/Notifications.hpp"
+#include "platform/Notices.hpp"
 #include "platform/Services.hpp"
 #include "platform/Time.hpp"
 
@@ -68,6 +69,7 @@ public:
     virtual Clock& clock() = 0;
     virtual Random& random() = 0;
     virtual Log& log() = 0;
+    virtual Notices& notices() = 0;
     virtual App& app() = 0;
     virtual Adverts& adverts() = 0;
     virtual Notifications& notifications() = 0;

@@ -25,18 +25,21 @@ std::filesystem::path MakeTempDir() {
 Harness::Harness(HarnessOptions options) : dataDir_(MakeTempDir()) {
     engine::Services services;
     auto log = std::make_unique<headless::CapturedLog>();
+    auto notices = std::make_unique<headless::RecordedNotices>();
     auto clock = std::make_unique<headless::FakeClock>();
     auto settings = std::make_unique<headless::MemorySettings>();
     auto app = std::make_unique<headless::RecordingApp>(dataDir_);
     auto adverts = std::make_unique<headless::ScriptedAdverts>();
     auto notifications = std::make_unique<headless::ScriptedNotifications>();
     log_ = log.get();
+    notices_ = notices.get();
     clock_ = clock.get();
     settings_ = settings.get();
     app_ = app.get();
     adverts_ = adverts.get();
     notifications_ = notifications.get();
     services.log = std::move(log);
+    services.notices = std::move(notices);
     services.clock = std::move(clock);
     services.settings = std::move(settings);
     services.app = std::move(app);

@@ -10,6 +10,7 @@
 #include "backends/headless/CapturedLog.hpp"
 #include "backends/headless/FakeClock.hpp"
 #include "backends/headless/MemorySettings.hpp"
+#include "backends/headless/RecordedNotices.hpp"
 #include "backends/headless/RecordingApp.hpp"
 #include "backends/headless/ScriptedAdverts.hpp"
 #include "backends/headless/ScriptedNotifications.hpp"
@@ -44,6 +45,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     headless::CapturedLog& log() { return *log_; }
+    headless::RecordedNotices& notices() { return *notices_; }
     headless::FakeClock& clock() { return *clock_; }
     headless::MemorySettings& settings() { return *settings_; }
     headless::RecordingApp& app() { return *app_; }
@@ -65,6 +67,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     headless::CapturedLog* log_ = nullptr;
+    headless::RecordedNotices* notices_ = nullptr;
     headless::FakeClock* clock_ = nullptr;
     headless::MemorySettings* settings_ = nullptr;
     headless::RecordingApp* app_ = nullptr;
