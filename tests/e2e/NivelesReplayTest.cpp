@@ -1,5 +1,5 @@
-// Proof that Nivel1 can be finished: the recorded replay runs the real game headless from the
-// level map through the level and back, and the run report and the save file show the result.
+// Proof that the levels and the whole game can be finished: recorded replays run the real game
+// headless, and the run report, the save file and the settings show the result.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,27 @@ struct Carrera {
     fs::path dataDir;
 };
 
-Carrera Jugar(const fs::path& replay) {
+/// Runs a replay from `escena` (empty: the game's own first scene) with the random numbers of seed 1,
+/// on a data folder that holds only `guardado` as save.dat when given.
+Carrera Jugar(const std::string& replay, const std::string& escena, const std::optional<DataSave>& guardado) {
+    const fs::path script = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays" / replay;
+    EXPECT_TRUE(fs::exists(script)) << script;
     const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path report = dir / "report.json";
     const fs::path data = dir / "data";
-    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --scene MapaDeEcsenarios" +
-                                " --assets \"" + LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() +
-                                "\" --report \"" + report.string() + "\" --data-dir \"" + data.string() + "\"" +
-                                " > \"" + (dir / "output.txt").string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << command;
+    fs::create_directories(data);
+    if (guardado) {
+        const auto bytes = WriteDataSave(*guardado);
+        std::ofstream(data / "save.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const fs::path report = dir / "report.json";
+    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1" +
+                                (escena.empty() ? "" : " --scene " + escena) + " --assets \"" +
+                                LUMBRE_SOURCE_ASSETS + "\" --input \"" + script.string() + "\" --report \"" +
+                                report.string() + "\" --data-dir \"" + data.string() + "\"" + " > \"" +
+                                (dir / "output.txt").string() + "\" 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(report);
     Carrera c;
     c.dataDir = data;
@@ -45,35 +55,73 @@ Carrera Jugar(const fs::path& replay) {
     return c;
 }
 
-TEST(Nivel1Replay, FromTheMapThroughTheLevelAndBack) {
-    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input";
-    ASSERT_TRUE(fs::exists(replay)) << replay;
-    const Carrera c = Jugar(replay);
-    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
-
+std::vector<std::string> Escenas(const Carrera& c) {
     std::vector<std::string> escenas;
     for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
-    EXPECT_EQ(escenas, (std::vector<std::string>{"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}));
-    const auto& record = c.report["record"];
-    EXPECT_EQ(record["nivelesDesbloqueados"], 1);
+    return escenas;
+}
 
+DataSave LeerGuardado(const Carrera& c) {
     std::ifstream save(c.dataDir / "save.dat", std::ios::binary);
-    ASSERT_TRUE(save) << "no save.dat";
+    EXPECT_TRUE(save) << "no save.dat";
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), {});
     DataSave guardado;
     std::string error;
-    ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
-    EXPECT_EQ(guardado.nivelesDesbloqueados, 1);
-    EXPECT_GT(guardado.dineroDelJuego, 0);
-    EXPECT_EQ(guardado.dineroDelJuego, record["dineroDelJuego"]);
+    EXPECT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
+    return guardado;
+}
 
-    std::map<std::string, bool> botones;
-    for (const auto& b : c.report["buttons"]) botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
-    EXPECT_TRUE(botones["BotonNivel1"]);
-    EXPECT_TRUE(botones["BotonNivel2"]);
-    EXPECT_FALSE(botones["BotonNivel3"]);
+int Ajuste(const Carrera& c, const std::string& clave) {
+    std::ifstream in(c.dataDir / "settings.json");
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object() || !j["ints"].contains(clave)) return -1;
+    return j["ints"][clave].get<int>();
+}
+
+/// A level played from the map with the save of a player who has finished the levels before it.
+struct Nivel {
+    int numero;
+    std::vector<std::string> escenas;  // the scenes the run goes through
+};
+
+class NivelesReplay : public ::testing::TestWithParam<Nivel> {};
+
+TEST_P(NivelesReplay, FromTheMapThroughTheLevelToTheNextScene) {
+    const Nivel& n = GetParam();
+    std::optional<DataSave> antes;
+    if (n.numero > 1) {
+        // Five lives, the first character, the starting double jump, the levels before done.
+        antes = DataSave{0, 5, n.numero - 1, 0, 0, true, true};
+    }
+    const Carrera c = Jugar("Nivel" + std::to_string(n.numero) + ".input", "MapaDeEcsenarios", antes);
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+    EXPECT_EQ(Escenas(c), n.escenas);
+    EXPECT_EQ(c.report["record"]["nivelesDesbloqueados"], n.numero);
+
+    const DataSave guardado = LeerGuardado(c);
+    EXPECT_EQ(guardado.nivelesDesbloqueados, n.numero);
+    EXPECT_GT(guardado.dineroDelJuego, 0);
+    EXPECT_EQ(guardado.dineroDelJuego, c.report["record"]["dineroDelJuego"]);
+    if (n.escenas.back() == "Menu") {
+        EXPECT_EQ(Ajuste(c, "cinematicaFinal"), 1) << "the Menu's Final button unlocks";
+    }
+    if (n.escenas.back() == "MapaDeEcsenarios") {
+        std::map<std::string, bool> botones;
+        for (const auto& b : c.report["buttons"])
+            botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
+        EXPECT_TRUE(botones["BotonNivel" + std::to_string(n.numero + 1)]);
+        EXPECT_FALSE(botones["BotonNivel" + std::to_string(n.numero + 2)]);
+    }
     fs::remove_all(c.dataDir.parent_path());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveles, NivelesReplay,
+    ::testing::Values(Nivel{1, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}},
+                      Nivel{4, {"MapaDeEcsenarios", "Nivel4", "MapaDeEcsenarios"}},
+                      // The last level ends the game: the boss is beaten and the ending plays.
+                      Nivel{5, {"MapaDeEcsenarios", "Nivel5", "CinematicaFinal", "Creditos", "Menu"}}),
+    [](const ::testing::TestParamInfo<Nivel>& i) { return "Nivel" + std::to_string(i.param.numero); });
 
 }  // namespace
 }  // namespace lumbre::test
