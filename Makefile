@@ -2,7 +2,7 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps asan bench assets clean
+.PHONY: play test build deps asan bench perf assets clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,11 @@ asan:
 
 bench: build
 	@build/$(PRESET)/lumbre_bench
+
+# Frame cost in a real window (Nivel1 and Menu, GL and software renderers): REPS=3 SCREEN=1280x720x24 FULLSCREEN=
+perf: build
+	@scripts/install-deps --perf
+	@bench/perf/perf.sh $(or $(REPS),3)
 
 assets: build
 	@cmake --build --preset $(PRESET) --target assets

@@ -1,5 +1,6 @@
-// Proof that the levels and the whole game can be finished: recorded replays run the real game
-// headless, and the run report, the save file and the settings show the result.
+// Proof that each level, and the whole game, can be finished: a recorded replay runs the real game
+// headless (a level from the level map, starting from a given save; the game from an empty data
+// folder), and the run report, the save file and the settings show the result. One row per level.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,27 +29,47 @@ struct Carrera {
     fs::path dataDir;
 };
 
-/// Runs a replay from `escena` (empty: the game's own first scene) with the random numbers of seed 1,
-/// on a data folder that holds only `guardado` as save.dat when given.
-Carrera Jugar(const std::string& replay, const std::string& escena, const std::optional<DataSave>& guardado) {
-    const fs::path script = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays" / replay;
-    EXPECT_TRUE(fs::exists(script)) << script;
-    const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()));
+struct ReplayDeNivel {
+    std::string replay;                   // tests/replays/<replay>.input
+    std::optional<DataSave> guardado;     // save.dat at the start; none = a first run
+    std::vector<std::string> escenas;     // the scenes of the run, in order
+    int nivelesDesbloqueados;             // completed levels at the end, in the report and the save
+    std::map<std::string, int> misiones;  // settings ints expected at the end: mission counters, flags
+};
+
+void PrintTo(const ReplayDeNivel& r, std::ostream* os) { *os << r.replay; }
+
+/// The save of a player who has completed the levels before `nivel`, with five lives, the first
+/// character and no double-jump object.
+DataSave NivelesAnterioresCompletados(int nivel) {
+    DataSave d;
+    d.numeroDeVIdas = 5;
+    d.nivelesDesbloqueados = nivel - 1;
+    d.personajeComprado0 = true;
+    return d;
+}
+
+/// Runs a replay with the random numbers of seed 1, from `escena` (empty: the game's own first scene).
+Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado,
+              const std::string& escena = "MapaDeEcsenarios") {
+    const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()) + "-" +
+                                                      replay.stem().string());
     fs::remove_all(dir);
+    const fs::path report = dir / "report.json";
     const fs::path data = dir / "data";
     fs::create_directories(data);
     if (guardado) {
-        const auto bytes = WriteDataSave(*guardado);
+        const std::vector<std::uint8_t> bytes = WriteDataSave(*guardado);
         std::ofstream(data / "save.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const fs::path report = dir / "report.json";
     const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1" +
-                                (escena.empty() ? "" : " --scene " + escena) + " --assets \"" +
-                                LUMBRE_SOURCE_ASSETS + "\" --input \"" + script.string() + "\" --report \"" +
-                                report.string() + "\" --data-dir \"" + data.string() + "\"" + " > \"" +
+                                (escena.empty() ? std::string() : " --scene " + escena) + " --assets \"" +
+                                LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() + "\" --report \"" +
+                                report.string() + "\" --data-dir \"" + data.string() + "\" > \"" +
                                 (dir / "output.txt").string() + "\" 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
     std::ifstream in(report);
     Carrera c;
     c.dataDir = data;
@@ -55,73 +77,70 @@ Carrera Jugar(const std::string& replay, const std::string& escena, const std::o
     return c;
 }
 
-std::vector<std::string> Escenas(const Carrera& c) {
+class NivelesReplay : public ::testing::TestWithParam<ReplayDeNivel> {};
+
+TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
+    const ReplayDeNivel& caso = GetParam();
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays" / (caso.replay + ".input");
+    ASSERT_TRUE(fs::exists(replay)) << replay;
+    const Carrera c = Jugar(replay, caso.guardado);
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+
     std::vector<std::string> escenas;
     for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
-    return escenas;
-}
+    EXPECT_EQ(escenas, caso.escenas);
+    const auto& record = c.report["record"];
+    EXPECT_EQ(record["nivelesDesbloqueados"], caso.nivelesDesbloqueados);
 
-DataSave LeerGuardado(const Carrera& c) {
     std::ifstream save(c.dataDir / "save.dat", std::ios::binary);
-    EXPECT_TRUE(save) << "no save.dat";
+    ASSERT_TRUE(save) << "no save.dat";
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), {});
     DataSave guardado;
     std::string error;
-    EXPECT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
-    return guardado;
-}
+    ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
+    EXPECT_EQ(guardado.nivelesDesbloqueados, caso.nivelesDesbloqueados);
+    EXPECT_GT(guardado.dineroDelJuego, caso.guardado ? caso.guardado->dineroDelJuego : 0);
+    EXPECT_EQ(guardado.dineroDelJuego, record["dineroDelJuego"]);
 
-int Ajuste(const Carrera& c, const std::string& clave) {
-    std::ifstream in(c.dataDir / "settings.json");
-    const auto j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object() || !j["ints"].contains(clave)) return -1;
-    return j["ints"][clave].get<int>();
-}
-
-/// A level played from the map with the save of a player who has finished the levels before it.
-struct Nivel {
-    int numero;
-    std::vector<std::string> escenas;  // the scenes the run goes through
-};
-
-class NivelesReplay : public ::testing::TestWithParam<Nivel> {};
-
-TEST_P(NivelesReplay, FromTheMapThroughTheLevelToTheNextScene) {
-    const Nivel& n = GetParam();
-    std::optional<DataSave> antes;
-    if (n.numero > 1) {
-        // Five lives, the first character, the starting double jump, the levels before done.
-        antes = DataSave{0, 5, n.numero - 1, 0, 0, true, true};
-    }
-    const Carrera c = Jugar("Nivel" + std::to_string(n.numero) + ".input", "MapaDeEcsenarios", antes);
-    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
-    EXPECT_EQ(Escenas(c), n.escenas);
-    EXPECT_EQ(c.report["record"]["nivelesDesbloqueados"], n.numero);
-
-    const DataSave guardado = LeerGuardado(c);
-    EXPECT_EQ(guardado.nivelesDesbloqueados, n.numero);
-    EXPECT_GT(guardado.dineroDelJuego, 0);
-    EXPECT_EQ(guardado.dineroDelJuego, c.report["record"]["dineroDelJuego"]);
-    if (n.escenas.back() == "Menu") {
-        EXPECT_EQ(Ajuste(c, "cinematicaFinal"), 1) << "the Menu's Final button unlocks";
-    }
-    if (n.escenas.back() == "MapaDeEcsenarios") {
+    if (c.report["scene"] == "MapaDeEcsenarios") {
+        // One more level button than completed levels is enabled, and no more.
         std::map<std::string, bool> botones;
-        for (const auto& b : c.report["buttons"])
-            botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
-        EXPECT_TRUE(botones["BotonNivel" + std::to_string(n.numero + 1)]);
-        EXPECT_FALSE(botones["BotonNivel" + std::to_string(n.numero + 2)]);
+        for (const auto& b : c.report["buttons"]) botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
+        for (int n = 1; n <= caso.nivelesDesbloqueados + 1; ++n) {
+            EXPECT_TRUE(botones["BotonNivel" + std::to_string(n)]) << n;
+        }
+        const std::string siguiente = "BotonNivel" + std::to_string(caso.nivelesDesbloqueados + 2);
+        if (botones.count(siguiente)) {
+            EXPECT_FALSE(botones[siguiente]);
+        }
+    }
+
+    std::ifstream ajustes(c.dataDir / "settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
+    for (const auto& [clave, valor] : caso.misiones) {
+        EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value(clave, -1), valor) << clave;
     }
     fs::remove_all(c.dataDir.parent_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Niveles, NivelesReplay,
-    ::testing::Values(Nivel{1, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}},
-                      Nivel{4, {"MapaDeEcsenarios", "Nivel4", "MapaDeEcsenarios"}},
-                      // The last level ends the game: the boss is beaten and the ending plays.
-                      Nivel{5, {"MapaDeEcsenarios", "Nivel5", "CinematicaFinal", "Creditos", "Menu"}}),
-    [](const ::testing::TestParamInfo<Nivel>& i) { return "Nivel" + std::to_string(i.param.numero); });
+    ::testing::Values(
+        ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {}},
+        // Nivel2's walkers are enough to win "defeat 5 enemies" ("mision2") in one visit.
+        ReplayDeNivel{"Nivel2", NivelesAnterioresCompletados(2), {"MapaDeEcsenarios", "Nivel2", "MapaDeEcsenarios"}, 2,
+                      {{"mision2", 5}}},
+        // Nivel3's guardian is stomped on the way to the exit door: one enemy defeated ("mision2").
+        ReplayDeNivel{"Nivel3", NivelesAnterioresCompletados(3), {"MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios"}, 3,
+                      {{"mision2", 1}}},
+        ReplayDeNivel{"Nivel4", NivelesAnterioresCompletados(4), {"MapaDeEcsenarios", "Nivel4", "MapaDeEcsenarios"}, 4,
+                      {}},
+        // The last level ends the game: the boss is beaten, the final cinematic unlocks (the Menu's
+        // "Final" button) and plays, then the credits lead to the Menu.
+        ReplayDeNivel{"Nivel5", NivelesAnterioresCompletados(5),
+                      {"MapaDeEcsenarios", "Nivel5", "CinematicaFinal", "Creditos", "Menu"}, 5,
+                      {{"cinematicaFinal", 1}}}),
+    [](const ::testing::TestParamInfo<ReplayDeNivel>& info) { return info.param.replay; });
 
 }  // namespace
 }  // namespace lumbre::test
