@@ -4,6 +4,8 @@
 // Start, focus loss), the music fade into the second song at five hearts and the end-of-level
 // sequence. Hazards hurt the player only through ObtenerDano.
 
+#include <cstdint>
+
 #include "platform/AudioSource.hpp"
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
@@ -35,6 +37,7 @@ public:
     Ref<Button> botonSiguienteNivel;
     Ref<Label> dineroDelJuego;      // the money label
     Ref<AudioSource> audioMaster;   // the level's music
+    Ref<Label> resumenText;         // the end screen's summary: coins, hearts, deaths and time
 
     void Awake() override;
     void Start() override;
@@ -46,11 +49,14 @@ public:
     void RecuperacionPuntosDeSalud(float cantidad);
     /// Health back, the player's shape on again and her dead state over.
     void RecuperacionSalud(float cantidad);
-    /// Toggles pause; does nothing under the game-over screen, which has its own way on.
+    /// Toggles pause, once a frame whatever asks (a key and the HUD button together count once);
+    /// does nothing under the game-over screen, which has its own way on.
     void PausaElJuego();
     /// The pause screen's restart: the same level again from its start.
     void ReiniciarNivel();
     void FinalDeNivel();
+    /// The end screen's "any press": what its button does, once, as soon as the button is enabled.
+    void ContinuarTrasElNivel();
     void GameOver();
     void MezclaDeAudio();
 
@@ -60,7 +66,15 @@ private:
     void CambiarSalud(float delta);
     void AplicarEscalaDeTiempo();
 
+    void MostrarResumen();
+
     bool detenidoPorGameOver_ = false;
+    bool continuo_ = false;            // the end screen was left
+    int muertesEnElNivel_ = 0;
+    int dineroAlEmpezar_ = 0;
+    double segundosAlEmpezar_ = 0;     // game time at the level's start
+    double segundosDeJuego_ = 0;       // game time from the start to the exit door
+    std::int64_t frameDeLaUltimaPausa_ = -1;
     Routine EsperaRecuperarSalud();
     Routine CorutinaFinalDelNivel();
 };

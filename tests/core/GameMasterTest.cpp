@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/NivelDePrueba.hpp"
 #include "persistence/DataSave.hpp"
 
@@ -189,6 +191,10 @@ TEST_F(NivelConJugador, ThePauseButtonTogglesAndAnInterruptionOnlyPauses) {
     const Vec3 antes = nivel->Posicion();
     h.RunSeconds(0.5);
     EXPECT_EQ(nivel->Posicion(), antes);
+
+    master->PausaElJuego();  // a key and the HUD's button in one frame count once
+    master->PausaElJuego();
+    EXPECT_FALSE(master->activo);
 }
 
 // A jump pressed on the pause screen is not carried out when play resumes.
@@ -254,22 +260,24 @@ TEST(GameMaster, OnlyExactlyFiveHeartsFadeTheMusic) {
     }
 }
 
-TEST_F(NivelConJugador, TheEndOfLevelShowsItsScreensAt6And8And12SecondsThenBlinks) {
+// The end screen follows the exit door within two seconds, in the same order: the screen with the
+// reward sound, the level-complete label, then the blinking press label and the button.
+TEST_F(NivelConJugador, TheEndOfLevelShowsItsScreensWithinTwoSecondsThenBlinks) {
     master->FinalDeNivel();
-    h.RunSeconds(5.95);
+    h.RunSeconds(1.55);
     EXPECT_FALSE(nivel->finalDeNivel->activeSelf());
     h.RunSeconds(0.1);
     EXPECT_TRUE(nivel->finalDeNivel->activeSelf());
     EXPECT_TRUE(nivel->recompensa->isPlaying());
     EXPECT_FALSE(nivel->nivelCompletado->gameObject().activeSelf());
 
-    h.RunSeconds(1.9);
+    h.RunSeconds(0.3);
     EXPECT_FALSE(nivel->nivelCompletado->gameObject().activeSelf());
     h.RunSeconds(0.1);
     EXPECT_TRUE(nivel->nivelCompletado->gameObject().activeSelf());
     EXPECT_FALSE(nivel->presione->gameObject().activeSelf());
 
-    h.RunSeconds(3.9);
+    h.RunSeconds(0.5);
     EXPECT_FALSE(nivel->presione->gameObject().activeSelf());
     h.RunSeconds(0.1);
     EXPECT_TRUE(nivel->presione->gameObject().activeSelf());
@@ -284,6 +292,42 @@ TEST_F(NivelConJugador, TheEndOfLevelShowsItsScreensAt6And8And12SecondsThenBlink
     nivel->presione->gameObject().SetActive(false);
     h.RunSeconds(2.0);
     EXPECT_EQ(nivel->presione->color.a, 0.0f) << "a hidden label ends the blinking";
+}
+
+// Once the button is enabled any press leads on, once: A, Enter or Space as well as the button.
+// The button's action here takes a quarter of health, so the health left counts the presses.
+TEST(FinalDeNivel, AnyPressLeadsOnFromTheEndScreenOnce) {
+    const struct { const char* nombre; std::function<void(NivelDePrueba&)> pulsar; } casos[] = {
+        {"Enter", [](NivelDePrueba& n) { n.h.engine().mutableInput().SetKey(Key::Enter, true); }},
+        {"Space", [](NivelDePrueba& n) { n.h.engine().mutableInput().SetKey(Key::Space, true); }},
+        {"A", [](NivelDePrueba& n) { n.h.engine().mutableInput().SetButton("A_Button", "test", true); }}};
+    for (const auto& c : casos) {
+        Harness h;
+        NivelDePrueba n(h);
+        n.CrearJugador();
+        h.RunSeconds(0.5);
+        n.siguiente->onClick = {ButtonAction{Ref<GameObject>(&n.master->gameObject()), "ObtenerDano", Arg{0.25f}}};
+        c.pulsar(n);
+        h.RunFrames(1);
+        n.master->FinalDeNivel();
+        h.RunSeconds(1.0);
+        EXPECT_FLOAT_EQ(n.master->hp, 1.0f) << c.nombre << ": nothing before the button is enabled";
+        h.RunSeconds(2.0);
+        ASSERT_TRUE(n.siguiente->interactable);
+        h.engine().mutableInput().SetKey(Key::Enter, false);
+        h.engine().mutableInput().SetKey(Key::Space, false);
+        h.engine().mutableInput().SetButton("A_Button", "test", false);
+        h.RunFrames(1);
+        for (int i = 0; i < 3; ++i) {
+            c.pulsar(n);
+            h.RunFrames(1);
+            h.engine().mutableInput().SetKey(Key::Enter, false);
+            h.engine().mutableInput().SetKey(Key::Space, false);
+            h.engine().mutableInput().SetButton("A_Button", "test", false);
+            h.RunFrames(1);
+        }
+        EXPECT_FLOAT_EQ(n.master->hp, 0.75f) << c.nombre << ": led on exactly once";
+    }
 }
 
 }  // namespace
