@@ -188,7 +188,9 @@ struct SdlPresenter::Impl {
                                float(sdl::WorldRenderer::kFrameWidth) * scale,
                                float(sdl::WorldRenderer::kFrameHeight) * scale};
         SDL_RenderCopyF(r, video.world, nullptr, &placed);
-        ui.Draw(engine);
+        float pixelScale = 1;  // a frame of its own is drawn at the logical size
+        if (!target) SDL_RenderGetScale(r, nullptr, &pixelScale);
+        ui.Draw(engine, pixelScale);
         batch.Flush();
         if (target) SDL_SetRenderTarget(r, nullptr);
     }
