@@ -57,6 +57,7 @@ TEST_F(GamepadTest, StickDpadAndFaceButtonsFeedTheVirtualInputs) {
     const Input& input = h.engine().input();
     struct StickCase { Sint16 raw; float axis; };
     for (const StickCase& c : {StickCase{32767, 1}, StickCase{-32768, -1}, StickCase{6000, 0},  // inside the dead zone
+                               StickCase{8200, 0.75f},  // just past it she already runs
                                StickCase{0, 0}}) {
         Axis(SDL_CONTROLLER_AXIS_LEFTX, c.raw);
         h.RunFrames(1);

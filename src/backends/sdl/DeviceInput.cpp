@@ -13,6 +13,9 @@ constexpr const char* kKeyboard = "keyboard";
 constexpr const char* kGamepad = "gamepad";
 constexpr float kStickDeadZone = 0.25f;  // of the stick's full travel
 constexpr float kStickRange = 32767.0f;
+// A stick just past its dead zone already runs: the heroine's feet grip the ground, and less than
+// about three quarters of the run force would not move her at all.
+constexpr float kStickLeastRun = 0.75f;
 
 std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
     switch (code) {
@@ -37,7 +40,8 @@ std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
 float Stick(Sint16 raw) {
     const float v = Clamp(float(raw) / kStickRange, -1.0f, 1.0f);
     if (std::abs(v) < kStickDeadZone) return 0;
-    return std::copysign((std::abs(v) - kStickDeadZone) / (1 - kStickDeadZone), v);
+    const float tilt = (std::abs(v) - kStickDeadZone) / (1 - kStickDeadZone);
+    return std::copysign(kStickLeastRun + (1 - kStickLeastRun) * tilt, v);
 }
 
 // The renderer's logical size already maps touches into its letterboxed picture, in fractions.
