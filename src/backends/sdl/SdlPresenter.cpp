@@ -188,7 +188,9 @@ struct SdlPresenter::Impl {
                                float(sdl::WorldRenderer::kFrameWidth) * scale,
                                float(sdl::WorldRenderer::kFrameHeight) * scale};
         SDL_RenderCopyF(r, video.world, nullptr, &placed);
-        ui.Draw(engine);
+        float pixelScale = 1;  // a frame of its own is drawn at the logical size
+        if (!target) SDL_RenderGetScale(r, nullptr, &pixelScale);
+        ui.Draw(engine, pixelScale);
         batch.Flush();
         if (target) SDL_SetRenderTarget(r, nullptr);
     }
@@ -208,6 +210,7 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
             engine.app().Quit();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             impl_->input.ReleaseKeys(engine);
+            engine.mutableInput().ReportInterruption();
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
             SDL_Window* w = impl_->video.window;
             const bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
