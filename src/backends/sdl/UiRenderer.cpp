@@ -19,9 +19,10 @@ Corners Part(float x, float y, float w, float h) { return RectCorners(x, y, w, h
 
 }  // namespace
 
-void UiRenderer::Draw(engine::Engine& engine, float pixelScale) {
+void UiRenderer::Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale) {
     pixelScale_ = pixelScale > 0 ? pixelScale : 1;
-    for (const engine::UiElement& e : engine::LayoutUi(engine)) {
+    placeScale_ = placeScale;
+    for (const engine::UiElement& e : elements) {
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
@@ -29,7 +30,28 @@ void UiRenderer::Draw(engine::Engine& engine, float pixelScale) {
     }
 }
 
-void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
+std::size_t UiRenderer::BackdropLength(std::span<const engine::UiElement> elements, float artScale) {
+    auto onGrid = [artScale](float v) { return std::abs(v / artScale - std::round(v / artScale)) < 1e-3f; };
+    auto picture = [&](const engine::UiElement& e) {
+        const GameObject& o = *e.object;
+        const auto* image = o.GetComponent<Image>();
+        const auto* label = o.GetComponent<Label>();
+        const auto* controls = o.GetComponent<TouchControls>();
+        const auto* button = o.GetComponent<Button>();
+        return image && image->enabled() && image->sprite && image->fit == ImageFit::Stretch && image->fill >= 1 &&
+               !(label && label->enabled()) && !(controls && controls->enabled()) && !(button && button->enabled()) &&
+               onGrid(e.box.x) && onGrid(e.box.y) && onGrid(e.box.w) && onGrid(e.box.h);
+    };
+    constexpr float kScreens = 2, kScreenArea = float(engine::kLogicalWidth) * float(engine::kLogicalHeight);
+    std::size_t n = 0;
+    float area = 0;
+    for (; n < elements.size() && picture(elements[n]); ++n) area += elements[n].box.w * elements[n].box.h;
+    return area >= kScreens * kScreenArea ? n : 0;
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
+    const UiBox box{logicalBox.x * placeScale_, logicalBox.y * placeScale_, logicalBox.w * placeScale_,
+                    logicalBox.h * placeScale_};
     Button::Look look{image.sprite, {}};
     if (const auto* button = image.GetComponent<Button>(); button && button->enabled()) look = button->look(image.sprite);
     const SDL_Color color = ToSdl(image.color * look.tint);

@@ -2,6 +2,8 @@
 // Draws the screen-space interface over the world: images (stretched, nine-sliced or tiled, with
 // a fill from the left), text labels, buttons in their current look and the touch controls.
 
+#include <span>
+
 #include "backends/sdl/SpriteBatch.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -15,9 +17,14 @@ class UiRenderer {
 public:
     UiRenderer(SpriteBatch& batch, TextureCache& textures, TextRenderer& text)
         : batch_(batch), textures_(textures), text_(text) {}
-    /// Draws in logical pixels onto a target showing `pixelScale` of its pixels per logical pixel;
-    /// text is rendered at the target's own resolution so that it stays sharp.
-    void Draw(engine::Engine& engine, float pixelScale);
+    /// Draws elements laid out in logical pixels onto a target showing `pixelScale` of its pixels
+    /// per logical pixel; text is rendered at the target's own resolution so that it stays sharp.
+    /// `placeScale` turns logical pixels into the target's coordinates (1 where SDL scales them).
+    void Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale = 1);
+    /// How many of the first elements are a backdrop: plain pictures, stretched over boxes on the
+    /// art's pixel grid, before any text or control, together covering at least two screens.
+    /// They may be drawn at the art's resolution (pixelScale 1 / the art's scale) with no change.
+    static std::size_t BackdropLength(std::span<const engine::UiElement> elements, float artScale);
 
 private:
     void DrawImage(const Image& image, const engine::UiBox& box);
@@ -32,7 +39,7 @@ private:
     SpriteBatch& batch_;
     TextureCache& textures_;
     TextRenderer& text_;
-    float pixelScale_ = 1;
+    float pixelScale_ = 1, placeScale_ = 1;
 };
 
 }  // namespace lumbre::sdl
