@@ -202,9 +202,9 @@ struct SdlPresenter::Impl {
     }
     // A whole frame into the target.
     void Draw(engine::Engine& engine, SDL_Texture* target) {
-        const std::vector<engine::UiElement> elements = engine::LayoutUi(engine);
+        std::vector<engine::UiElement> elements = engine::LayoutUi(engine);
+        const std::size_t backdrop = sdl::UiRenderer::SplitBackdrop(elements, sdl::WorldRenderer::kPixelScale);
         const std::span<const engine::UiElement> all(elements);
-        const std::size_t backdrop = sdl::UiRenderer::BackdropLength(all, sdl::WorldRenderer::kPixelScale);
         DrawWorld(engine, all.first(backdrop));
         Compose(target, all.subspan(backdrop));
         text.EndFrame();

@@ -21,10 +21,12 @@ public:
     /// per logical pixel; text is rendered at the target's own resolution so that it stays sharp.
     /// `placeScale` turns logical pixels into the target's coordinates (1 where SDL scales them).
     void Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale = 1);
-    /// How many of the first elements are a backdrop: plain pictures, stretched over boxes on the
-    /// art's pixel grid, before any text or control, together covering at least two screens.
-    /// They may be drawn at the art's resolution (pixelScale 1 / the art's scale) with no change.
-    static std::size_t BackdropLength(std::span<const engine::UiElement> elements, float artScale);
+    /// Where the interface begins with full-screen pictures (plain pictures stretched over boxes
+    /// on the art's pixel grid, before any text or control, together covering at least two
+    /// screens), moves them and every later opaque picture on the grid that no remaining element
+    /// drawn before it overlaps to the front, in their order, and returns how many they are: drawn
+    /// first at the art's resolution (placeScale 1 / the art's scale), they look the same.
+    static std::size_t SplitBackdrop(std::vector<engine::UiElement>& elements, float artScale);
 
 private:
     void DrawImage(const Image& image, const engine::UiBox& box);
