@@ -146,6 +146,12 @@ constexpr Fila kFilas[] = {
      "Touch them from the side and they will hurt you. Flying bugs cannot be stomped: dodge them."},
     {"DLG_NIVEL2_GUIA_4", "Los espejos mágicos te llevan lejos: ponte delante y pulsa B. ¡Suerte, pequeña!",
      "Magic mirrors carry you far away: stand in front of one and press B. Good luck, little one!"},
+    // The pause screen and the level-complete screen.
+    {"UI_REANUDAR", "CONTINUAR", "RESUME"},
+    {"UI_REINICIAR_NIVEL", "REINICIAR NIVEL", "RESTART LEVEL"},
+    {"UI_VOLVER_AL_MAPA", "VOLVER AL MAPA", "BACK TO THE MAP"},
+    {"UI_RESUMEN_NIVEL", "Monedas: {M}   Corazones: {C}/5\nCaídas: {D}   Tiempo: {T}",
+     "Coins: {M}   Hearts: {C}/5\nFalls: {D}   Time: {T}"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

@@ -29,6 +29,7 @@ std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return lumbre::Key::Enter;
         case SDL_SCANCODE_F11: return lumbre::Key::F11;
+        case SDL_SCANCODE_P: return lumbre::Key::P;
         default: return std::nullopt;
     }
 }
@@ -64,6 +65,7 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
             if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
+                engine.mutableInput().ReportInterruption();
             }
             PublishPads(engine);
             return;
@@ -118,11 +120,12 @@ void DeviceInput::PublishKeyboard(engine::Engine& engine) {
     input.SetAxis("Horizontal", kKeyboard, float(right) - float(left));
     input.SetButton("A_Button", kKeyboard, held_[SDL_SCANCODE_UP] || held_[SDL_SCANCODE_W] || held_[SDL_SCANCODE_SPACE]);
     input.SetButton("B_Button", kKeyboard, held_[SDL_SCANCODE_B]);
+    input.SetButton("Pausa_Button", kKeyboard, held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_P]);
 }
 
 void DeviceInput::PublishPads(engine::Engine& engine) {
     float axis = 0;
-    bool a = false, b = false;
+    bool a = false, b = false, start = false;
     for (const auto& [_, pad] : pads_) {
         float v = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         const int dpad = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
@@ -132,11 +135,13 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
         a = a || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
         b = b || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_X) ||
             SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B);
+        start = start || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
     }
     Input& input = engine.mutableInput();
     input.SetAxis("Horizontal", kGamepad, axis);
     input.SetButton("A_Button", kGamepad, a);
     input.SetButton("B_Button", kGamepad, b);
+    input.SetButton("Pausa_Button", kGamepad, start);
 }
 
 }  // namespace lumbre::sdl

@@ -225,6 +225,7 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
             engine.app().Quit();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             impl_->input.ReleaseKeys(engine);
+            engine.mutableInput().ReportInterruption();
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
             SDL_Window* w = impl_->video.window;
             const bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
