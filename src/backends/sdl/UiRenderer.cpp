@@ -19,9 +19,10 @@ Corners Part(float x, float y, float w, float h) { return RectCorners(x, y, w, h
 
 }  // namespace
 
-void UiRenderer::Draw(engine::Engine& engine, float pixelScale) {
+void UiRenderer::Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale) {
     pixelScale_ = pixelScale > 0 ? pixelScale : 1;
-    for (const engine::UiElement& e : engine::LayoutUi(engine)) {
+    placeScale_ = placeScale;
+    for (const engine::UiElement& e : elements) {
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
@@ -29,7 +30,60 @@ void UiRenderer::Draw(engine::Engine& engine, float pixelScale) {
     }
 }
 
-void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
+std::size_t UiRenderer::SplitBackdrop(std::vector<engine::UiElement>& elements, float artScale) {
+    constexpr float kScreens = 2, kScreenArea = float(engine::kLogicalWidth) * float(engine::kLogicalHeight);
+    auto onGrid = [artScale](float v) { return std::abs(v / artScale - std::round(v / artScale)) < 1e-3f; };
+    // An opaque-tinted picture shown whole at exactly the art's scale on its pixel grid, without
+    // text or controls on its object: at the art's resolution it is the same picture.
+    auto artPicture = [&](const engine::UiElement& e) {
+        const GameObject& o = *e.object;
+        const auto* image = o.GetComponent<Image>();
+        const auto* label = o.GetComponent<Label>();
+        const auto* controls = o.GetComponent<TouchControls>();
+        if (!image || !image->enabled() || !image->sprite || image->fit != ImageFit::Stretch || image->fill < 1 ||
+            image->color.a < 1 || (label && label->enabled()) || (controls && controls->enabled()))
+            return false;
+        const SpriteFrame& f = *image->sprite;
+        const bool wholeScale = std::abs(e.box.w - float(f.w) * artScale) < 1e-3f &&
+                                std::abs(e.box.h - float(f.h) * artScale) < 1e-3f;
+        return onGrid(e.box.x) && onGrid(e.box.y) && (wholeScale || e.box.w * e.box.h >= kScreenArea);
+    };
+    auto fullPicture = [&](const engine::UiElement& e) {
+        const auto* button = e.object->GetComponent<Button>();
+        return artPicture(e) && e.box.w * e.box.h >= kScreenArea && !(button && button->enabled());
+    };
+    auto drawsNothing = [](const engine::UiElement& e) {
+        const GameObject& o = *e.object;
+        const auto* image = o.GetComponent<Image>();
+        const auto* label = o.GetComponent<Label>();
+        const auto* controls = o.GetComponent<TouchControls>();
+        return !(image && image->enabled()) && !(label && label->enabled()) && !(controls && controls->enabled());
+    };
+    float area = 0;
+    for (std::size_t n = 0; n < elements.size() && (drawsNothing(elements[n]) || fullPicture(elements[n])); ++n)
+        if (!drawsNothing(elements[n])) area += elements[n].box.w * elements[n].box.h;
+    if (area < kScreens * kScreenArea) return 0;
+    // A picture joins the backdrop when nothing drawn before it stays at the window's resolution
+    // under it: drawing it first then changes nothing.
+    auto overlap = [](const UiBox& a, const UiBox& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    std::vector<engine::UiElement> backdrop, rest;
+    for (const engine::UiElement& e : elements) {
+        if (drawsNothing(e)) continue;  // a canvas or a group: nothing of its own to draw
+        const bool covered = std::any_of(rest.begin(), rest.end(), [&](const auto& r) { return overlap(r.box, e.box); });
+        (artPicture(e) && !covered ? backdrop : rest).push_back(e);
+    }
+    const std::size_t n = backdrop.size();
+    elements = std::move(backdrop);
+    elements.insert(elements.end(), rest.begin(), rest.end());
+    return n;
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
+    const UiBox box{logicalBox.x * placeScale_, logicalBox.y * placeScale_, logicalBox.w * placeScale_,
+                    logicalBox.h * placeScale_};
+    const float artScale = kArtScale * placeScale_;  // target pixels per art pixel
     Button::Look look{image.sprite, {}};
     if (const auto* button = image.GetComponent<Button>(); button && button->enabled()) look = button->look(image.sprite);
     const SDL_Color color = ToSdl(image.color * look.tint);
@@ -51,7 +105,7 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
         case ImageFit::NineSlice: {
             const float w = box.w * fill;
             const float b = std::min({float(image.border), fw / 2, fh / 2});
-            const float bs = std::min({b * kArtScale, w / 2, box.h / 2});
+            const float bs = std::min({b * artScale, w / 2, box.h / 2});
             const float xs[] = {box.x, box.x + bs, box.x + w - bs, box.x + w};
             const float ys[] = {box.y, box.y + bs, box.y + box.h - bs, box.y + box.h};
             const float us[] = {fx, fx + b, fx + fw - b, fx + fw};
@@ -64,12 +118,12 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
             break;
         }
         case ImageFit::Tile: {
-            const float tw = fw * kArtScale, th = fh * kArtScale, right = box.x + box.w * fill;
+            const float tw = fw * artScale, th = fh * artScale, right = box.x + box.w * fill;
             for (float y = box.y; y < box.y + box.h; y += th)
                 for (float x = box.x; x < right; x += tw) {
                     const float w = std::min(tw, right - x), h = std::min(th, box.y + box.h - y);
                     batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, w, h),
-                                Part(fx, fy, w / kArtScale, h / kArtScale), color);
+                                Part(fx, fy, w / artScale, h / artScale), color);
                 }
             break;
         }
