@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "camera_sound/SonidoManagerExtras.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
 #include "language/IdiomaManager.hpp"
+#include "language/TextoConMarcas.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
@@ -42,12 +42,6 @@ void Mostrar(const Ref<GameObject>& ref, bool visible) {
 }
 void PonerTexto(const Ref<Label>& label, std::string text) {
     if (label) label->text = std::move(text);
-}
-/// `texto` with every `marca` replaced by `valor`.
-std::string Reemplazar(std::string texto, std::string_view marca, const std::string& valor) {
-    for (std::size_t at = texto.find(marca); at != std::string::npos; at = texto.find(marca, at + valor.size()))
-        texto.replace(at, marca.size(), valor);
-    return texto;
 }
 /// The player's own solid shape, the one hazards and triggers see.
 Collider* FormaDelJugador(PlayerController& p) { return p.gameObject().GetComponent<Collider>(); }
@@ -183,10 +177,10 @@ void GameMaster::MostrarResumen() {
     char tiempo[16];
     std::snprintf(tiempo, sizeof tiempo, "%d:%02d", segundos / 60, segundos % 60);
     std::string texto = IdiomaManager::Traducido(kClaveResumen, kResumenSinTraducir);
-    texto = Reemplazar(texto, "{M}", std::to_string(monedas));
-    texto = Reemplazar(texto, "{C}", std::to_string(p ? p->numeroDeCorazones : 0));
-    texto = Reemplazar(texto, "{D}", std::to_string(muertesEnElNivel_));
-    resumenText->text = Reemplazar(texto, "{T}", tiempo);
+    texto = ReemplazarMarca(texto, "{M}", std::to_string(monedas));
+    texto = ReemplazarMarca(texto, "{C}", std::to_string(p ? p->numeroDeCorazones : 0));
+    texto = ReemplazarMarca(texto, "{D}", std::to_string(muertesEnElNivel_));
+    resumenText->text = ReemplazarMarca(texto, "{T}", tiempo);
 }
 
 Routine GameMaster::CorutinaFinalDelNivel() {

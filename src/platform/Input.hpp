@@ -13,6 +13,13 @@ namespace lumbre {
 
 enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, P, Count };
 
+/// The kinds of device a player plays with; prompts and the on-screen controls follow the last used.
+enum class InputDevice { Keyboard, Gamepad, Touch };
+
+/// What a prompt calls the key or button bound to a virtual action ("Horizontal", "A_Button",
+/// "B_Button", "Pausa_Button") on a device, e.g. "B" on the keyboard, "X" on a gamepad.
+std::string ControlName(std::string_view action, InputDevice device);
+
 class Input {
 public:
     // --- what game code reads -------------------------------------------------------------
@@ -27,6 +34,8 @@ public:
     float GetAxis(std::string_view name) const;
     /// The player was interrupted since the last frame (focus lost, gamepad unplugged).
     bool Interrupted() const { return interrupted_; }
+    /// The device used last; touch until a source says otherwise (the game is made for phones).
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // --- what the engine and the input sources write ---------------------------------------
     /// A source reports a key held or released; presses between two frames still count once.
@@ -35,6 +44,7 @@ public:
     void SetButton(std::string_view name, std::string_view source, bool held);
     void SetAxis(std::string_view name, std::string_view source, float value);
     void ReportInterruption() { pendingInterruption_ = true; }
+    void ReportDevice(InputDevice device) { lastDevice_ = device; }
     /// Latches this frame's went-down / went-up edges from what the sources reported.
     void BeginFrame();
 
@@ -57,6 +67,7 @@ private:
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
     bool interrupted_ = false, pendingInterruption_ = false;
+    InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace lumbre

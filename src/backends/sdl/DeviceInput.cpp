@@ -55,6 +55,7 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN) engine.mutableInput().ReportDevice(InputDevice::Keyboard);
             if (!e.key.repeat) Key(engine, e.key.keysym.scancode, e.type == SDL_KEYDOWN);
             return;
         case SDL_CONTROLLERDEVICEADDED:
@@ -69,8 +70,14 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
             }
             PublishPads(engine);
             return;
-        case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
+            engine.mutableInput().ReportDevice(InputDevice::Gamepad);
+            PublishPads(engine);
+            return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (std::abs(Stick(e.caxis.value)) > 0) engine.mutableInput().ReportDevice(InputDevice::Gamepad);
+            PublishPads(engine);
+            return;
         case SDL_CONTROLLERBUTTONUP:
             PublishPads(engine);
             return;
@@ -92,7 +99,10 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
         case SDL_FINGERMOTION: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
             const Vec2 p = FingerPoint(e.tfinger);
-            if (e.type == SDL_FINGERDOWN) pointers_.Down(engine, e.tfinger.fingerId, p);
+            if (e.type == SDL_FINGERDOWN) {
+                engine.mutableInput().ReportDevice(InputDevice::Touch);
+                pointers_.Down(engine, e.tfinger.fingerId, p);
+            }
             else if (e.type == SDL_FINGERUP) pointers_.Up(engine, e.tfinger.fingerId, p);
             else pointers_.Move(e.tfinger.fingerId, p);
             return;

@@ -213,7 +213,9 @@ struct SdlPresenter::Impl {
 
 SdlPresenter::SdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options)
     : impl_(std::make_unique<Impl>(engine, options)) {
-    if (!options.headless) SetIcon(impl_->video.window, engine.options().assetsDir);
+    if (options.headless) return;
+    SetIcon(impl_->video.window, engine.options().assetsDir);
+    engine.mutableInput().ReportDevice(InputDevice::Keyboard);  // a desktop: touch controls wait for a touch
 }
 
 SdlPresenter::~SdlPresenter() = default;

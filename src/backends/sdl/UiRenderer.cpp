@@ -26,7 +26,7 @@ void UiRenderer::Draw(std::span<const engine::UiElement> elements, float pixelSc
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
-        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled()) DrawControls(*controls);
+        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown()) DrawControls(*controls);
     }
 }
 
