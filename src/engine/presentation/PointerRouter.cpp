@@ -7,14 +7,25 @@
 
 namespace lumbre::engine {
 
+namespace {
+/// The scene started moments ago: a click now was meant for the scene before.
+bool RecienCambiada(const Engine& engine) {
+    const auto& escenas = engine.sceneHistory();
+    return !escenas.empty() &&
+           engine.time().realtime - escenas.back().at < PointerRouter::kSegundosSinPulsarTrasCambio;
+}
+}  // namespace
+
 void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
     Release(pointer);  // a release SDL never reported must not leave a control held
+    const bool recienCambiada = RecienCambiada(engine);
     for (const UiElement& e : LayoutUi(engine) | std::views::reverse) {
         if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
             holds_[pointer].controls.reset(tc);
             return;
         }
         if (auto* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point)) {
+            if (recienCambiada) return;
             b->pressedLook = true;
             holds_[pointer].button.reset(b);
             return;
