@@ -85,7 +85,7 @@ int RunGame(const CommandLine& cl) {
     auto log = std::make_unique<desktop::FileLog>(dataDir / "log.txt", true, debugChannel);
     Log& logRef = *log;
     auto notices = std::make_unique<desktop::DesktopNotices>(logRef);
-    services.settings = std::make_unique<desktop::FileSettings>(dataDir / "settings.json", logRef);
+    services.settings = std::make_unique<desktop::FileSettings>(dataDir / "settings.json", logRef, *notices);
     services.clock = std::make_unique<desktop::SystemClock>();
     const auto seed = cl.seed.value_or(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -1,8 +1,7 @@
 #include "persistence/ManagerDeDatosGuardados.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +18,7 @@ Ref<ManagerDeDatosGuardados> ManagerDeDatosGuardados::sharedInstance;
 
 namespace {
 constexpr const char* kNombreArchivo = "save.dat";
+constexpr const char* kSufijoCopia = ".bak";  // the previous good save
 constexpr const char* kLogGuardado = "Se guardo el archivooooooooooooo";
 constexpr const char* kLogCargado = "Se está cargando el archivo que s eguardo antes";
 
@@ -31,6 +31,19 @@ void PonerPrimeraEntrada(std::vector<bool>& lista, bool valor) {
     else
         lista.front() = valor;
 }
+
+std::string_view Texto(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// The file's bytes when they hold a well-formed DataSave (read into `data`); nothing otherwise.
+std::optional<std::vector<std::uint8_t>> LeerPartida(const std::string& archivo, DataSave& data, std::string& error) {
+    const auto contenido = ReadWholeFile(archivo, error);
+    if (!contenido) return std::nullopt;
+    std::vector<std::uint8_t> bytes(contenido->begin(), contenido->end());
+    if (!ReadDataSave(bytes, data, error)) return std::nullopt;
+    return bytes;
+}
 }  // namespace
 
 void ManagerDeDatosGuardados::Awake() {
@@ -41,11 +54,15 @@ void ManagerDeDatosGuardados::Awake() {
 void ManagerDeDatosGuardados::Start() { Cargar(); }
 
 // The new file is written beside the old one and renamed over it, so a failed or interrupted
-// save leaves the last good save in place.
+// save leaves the last good save in place; that good save is first kept as the backup.
 void ManagerDeDatosGuardados::Guardar() {
     const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
     if (!registro) {
         world().log().Write("No se pudo guardar el archivo: no hay ObjetosNoDestruibles");
+        return;
+    }
+    if (archivoRechazadoEnSuSitio_) {
+        world().log().Write("No se guarda: " + filePath + " no se pudo leer ni apartar, y no se sobrescribe");
         return;
     }
     DataSave data;
@@ -57,10 +74,20 @@ void ManagerDeDatosGuardados::Guardar() {
     data.personajeComprado0 = PrimeraEntrada(registro->personajeCompradoCheck);
     data.objetoDComprado0 = PrimeraEntrada(registro->objetoDcompradoCheck);
 
-    const std::vector<std::uint8_t> bytes = WriteDataSave(data);
     std::string error;
-    const std::string_view contenido(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!WriteFileAtomically(filePath, contenido, error)) {
+    DataSave anterior;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(filePath, ec))) {
+        if (const auto previo = LeerPartida(filePath, anterior, error); !previo) {
+            // Damaged since the load: it is kept, not overwritten.
+            if (const auto aparte = KeepAside(filePath, error))
+                world().log().Write("Archivo ilegible guardado como " + aparte->string());
+        } else if (!WriteFileAtomically(CopiaDeSeguridad(), Texto(*previo), error)) {
+            world().log().Write("No se pudo guardar la copia de seguridad: " + error);
+        }
+    }
+    const std::vector<std::uint8_t> bytes = WriteDataSave(data);
+    if (!WriteFileAtomically(filePath, Texto(bytes), error)) {
         world().log().Write("No se pudo guardar el archivo: " + error);
         return;
     }
@@ -68,27 +95,15 @@ void ManagerDeDatosGuardados::Guardar() {
 }
 
 void ManagerDeDatosGuardados::Cargar() {
+    archivoRechazadoEnSuSitio_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(filePath, ec)) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(filePath, ec))) return;
 
-    std::vector<std::uint8_t> bytes;
-    {
-        std::ifstream archivo(filePath, std::ios::binary);
-        if (!archivo) {
-            world().log().Write("No se pudo cargar el archivo " + filePath + ": no se puede abrir");
-            return;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
-        if (archivo.bad()) {
-            world().log().Write("No se pudo cargar el archivo " + filePath + ": error de lectura");
-            return;
-        }
-    }
     DataSave data;
     std::string error;
-    if (!ReadDataSave(bytes, data, error)) {
+    if (!LeerPartida(filePath, data, error)) {
         world().log().Write("No se pudo cargar el archivo " + filePath + ": " + error);
-        return;
+        if (!ApartarYRecuperar(data)) return;
     }
     ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
     if (!registro) {
@@ -104,6 +119,33 @@ void ManagerDeDatosGuardados::Cargar() {
     PonerPrimeraEntrada(registro->objetoDcompradoCheck, data.objetoDComprado0);
     world().log().Write(kLogCargado);
 }
+
+// A save the game refuses is never overwritten: it is moved aside under a name that says so, the
+// backup takes its place when it reads well, and the player is told on screen.
+bool ManagerDeDatosGuardados::ApartarYRecuperar(DataSave& data) {
+    std::string error;
+    const auto aparte = KeepAside(filePath, error);
+    if (!aparte) {
+        archivoRechazadoEnSuSitio_ = true;
+        world().log().Write("No se pudo apartar el archivo rechazado: " + error);
+        world().notices().Show("No se pudo leer la partida guardada " + filePath + " ni apartarla: no se guardará encima.",
+                               "The save " + filePath + " could not be read nor moved aside: it will not be overwritten.");
+        return false;
+    }
+    const std::string copia = CopiaDeSeguridad();
+    const auto bytes = LeerPartida(copia, data, error);
+    const bool recuperada = bytes && WriteFileAtomically(filePath, Texto(*bytes), error);
+    world().log().Write("Archivo rechazado guardado como " + aparte->string() +
+                        (recuperada ? "; se cargó la copia de seguridad " + copia : "; no hay copia de seguridad utilizable"));
+    world().notices().Show(
+        "No se pudo leer la partida guardada. Hay una copia en " + aparte->string() + ". " +
+            (recuperada ? "Se cargó la copia de seguridad anterior." : "Empiezas con una partida nueva."),
+        "The save could not be read. A copy is at " + aparte->string() + ". " +
+            (recuperada ? "The previous backup was loaded." : "You start a new game."));
+    return recuperada;
+}
+
+std::string ManagerDeDatosGuardados::CopiaDeSeguridad() const { return filePath + kSufijoCopia; }
 
 void ManagerDeDatosGuardados::Describe(ClassBuilder<ManagerDeDatosGuardados>& c) {
     // Loads before every component that reads the record at its start (the player, the map's buttons).
