@@ -19,6 +19,7 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool checkData = false;
+    bool debugLog = false;  // the per-frame debug channel on stderr
     std::string scene;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;

@@ -61,6 +61,10 @@ void ManagerDeDatosGuardados::Guardar() {
         world().log().Write("No se pudo guardar el archivo: no hay ObjetosNoDestruibles");
         return;
     }
+    if (!world().app().storageAvailable()) {
+        world().log().Debug("No se guarda: no hay carpeta de datos en esta sesión");
+        return;
+    }
     if (archivoRechazadoEnSuSitio_) {
         world().log().Write("No se guarda: " + filePath + " no se pudo leer ni apartar, y no se sobrescribe");
         return;

@@ -84,6 +84,7 @@ void DesktopNotifications::Load() {
 }
 
 void DesktopNotifications::Store() {
+    if (file_.empty()) return;  // no data folder this run
     nlohmann::json scheduled = nlohmann::json::array();
     for (const Pending& p : pending_) scheduled.push_back(ToJson(p));
     const nlohmann::json j = {{"nextId", nextId_}, {"scheduled", scheduled}};

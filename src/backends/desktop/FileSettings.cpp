@@ -39,6 +39,7 @@ FileSettings::FileSettings(std::filesystem::path file, Log& log, Notices& notice
 FileSettings::~FileSettings() { Save(); }
 
 void FileSettings::Load() {
+    if (file_.empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;
     std::string error;
@@ -116,17 +117,22 @@ void FileSettings::DeleteKey(std::string_view key) {
 }
 
 void FileSettings::Save() {
-    if (!dirty_ || keepOffDisk_) return;
+    if (!dirty_ || keepOffDisk_ || file_.empty()) return;
     nlohmann::json j;
     j["ints"] = nlohmann::json::object();
     j["texts"] = nlohmann::json::object();
     for (const auto& [k, v] : ints_) j["ints"][k] = v;
     for (const auto& [k, v] : texts_) j["texts"][k] = v;
     std::string error;
-    if (WriteFileAtomically(file_, j.dump(2), error))
+    if (WriteFileAtomically(file_, j.dump(2), error)) {
         dirty_ = false;
-    else
-        log_.Write("No se pudieron guardar los ajustes: " + error);
+        writeFailing_ = false;
+        return;
+    }
+    if (writeFailing_) return;  // said once, until a write succeeds again
+    writeFailing_ = true;
+    log_.Write("No se pudieron guardar los ajustes: " + error);
+    notices_.Show("No se pudieron guardar los ajustes: " + error, "The settings could not be saved: " + error);
 }
 
 }  // namespace lumbre::desktop

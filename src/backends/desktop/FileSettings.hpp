@@ -16,6 +16,7 @@ public:
     /// Reads the file. A damaged one (a number out of range included) is moved aside as
     /// "<file>.rejected", the copy of the last good one ("<file>.bak") is used instead, or the
     /// defaults when there is none, and the player is told on screen.
+    /// An empty `file` keeps the store in memory only (no data folder this run).
     FileSettings(std::filesystem::path file, Log& log, Notices& notices);
     ~FileSettings() override;
 
@@ -36,6 +37,7 @@ private:
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> texts_;
     bool dirty_ = false;
+    bool writeFailing_ = false;
     bool keepOffDisk_ = false;  // a refused file could not be moved aside: never write over it
 };
 
