@@ -9,6 +9,7 @@
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 
 namespace lumbre {
 
@@ -145,7 +146,7 @@ void PlayerController::MuertePersonaje() {
     if (audioPersonaje && sonidoPersonaje) audioPersonaje->PlayOneShot(sonidoPersonaje);
     muerto = true;
     if (anim) anim->SetBool("Death", true);
-    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas -= 1;
+    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas = SaturatingAdd(registro->numeroDeVIdas, -1);
     if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get()) guardado->Guardar();
     StartRoutine("EsperaMorir", EsperaMorir());
 }

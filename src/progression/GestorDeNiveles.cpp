@@ -4,6 +4,7 @@
 #include "platform/Registry.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 #include "progression/MisionesDiarias.hpp"
 
 namespace lumbre {
@@ -45,11 +46,11 @@ void GestorDeNiveles::DesbloquearNivel() {
         if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get()) guardado->Guardar();
     }
     CambiarNivel(0);
-    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasGanadas += 1;
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasGanadas = SaturatingAdd(misiones->numeroDePartidasGanadas, 1);
 }
 
 void GestorDeNiveles::JugandoElNivelDeLasMisiones() {
-    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas += 1;
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas = SaturatingAdd(misiones->numeroDePartidasJugadas, 1);
 }
 
 void GestorDeNiveles::SalirDelJuego() { world().app().Quit(); }

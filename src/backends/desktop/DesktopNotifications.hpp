@@ -49,6 +49,7 @@ public:
 private:
     void Load();
     void Store();
+    int TakeId();
     void ShowToast(engine::Engine& engine, const Pending& due);
 
     std::filesystem::path file_;
