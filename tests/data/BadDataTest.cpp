@@ -148,6 +148,41 @@ TEST_F(BadDataTest, ATemplateThatPlacesItselfIsAnErrorNotARecursion) {
     (void)h;
 }
 
+// Names in data and scene names stay inside the assets folder, even where a file outside exists.
+TEST_F(BadDataTest, NamesLeadingOutOfTheAssetsFolderAreRefused) {
+    TempAssets fuera;
+    fuera.Write("prefabs/x.json", R"({"name": "DeFuera"})");
+    fuera.Write("scenes/Fuera.json", R"({"objects": [{"name": "DeFuera"}]})");
+    fuera.Write("sounds/s.wav", "RIFF");
+    const std::string subir = "../" + fuera.root().filename().string();
+    const std::string absoluto = fuera.root().string();
+    struct Caso {
+        std::string scene;
+        std::string expected;
+    };
+    const Caso casos[] = {
+        {Scene(R"({"prefab": ")" + subir + R"(/prefabs/x", "name": "X"})"), "outside the assets folder"},
+        {Scene(R"({"prefab": ")" + absoluto + R"(/prefabs/x", "name": "X"})"), "outside the assets folder"},
+        {ProbeScene(R"("sonido": ")" + absoluto + R"(/sounds/s.wav")"), "is outside the assets folder"},
+        {ProbeScene(R"("sonido": "sounds/../../)" + fuera.root().filename().string() + R"(/sounds/s.wav")"),
+         "is outside the assets folder"},
+    };
+    Harness& h = Start();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.scene);
+        assets.Write("scenes/Mala.json", c.scene);
+        std::string error;
+        EXPECT_FALSE(engine().LoadSceneNow("Mala", &error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+    for (const std::string& nombre : {subir + "/scenes/Fuera", absoluto + "/scenes/Fuera", std::string("..")}) {
+        std::string error;
+        EXPECT_FALSE(engine().LoadSceneNow(nombre, &error)) << nombre;
+        EXPECT_NE(error.find("is not a scene name"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(h.log().Contains("DeFuera"));
+}
+
 TEST_F(BadDataTest, AMissingSceneIsReported) {
     Start();
     std::string error;

@@ -46,7 +46,7 @@ TiledTileset ReadTiledTileset(const AssetFiles& files, const std::string& path) 
     const std::string image = top.String("image");
     if (image.empty()) top.Fail("image", "a tileset must be one picture (collections of images are not used)");
     out.tiles.image = AssetFiles::Resolve(path, image);
-    if (!files.Exists(out.tiles.image)) top.Fail("image", "missing file \"" + out.tiles.image + "\"");
+    if (!files.Exists(out.tiles.image)) top.Fail("image", AssetFiles::Missing(out.tiles.image));
     out.tiles.tileWidth = top.IntIn("tilewidth", 0, 1, kMostTilePixels);
     out.tiles.tileHeight = top.IntIn("tileheight", 0, 1, kMostTilePixels);
     out.tiles.columns = top.IntIn("columns", 0, 1, kMostTiles);
