@@ -2,7 +2,10 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps asan bench assets clean
+MINUTES ?= 30
+KILL_TRIALS ?= 2000
+
+.PHONY: play test build deps asan bench assets clean soak
 
 deps:
 	@scripts/install-deps
@@ -19,6 +22,11 @@ test: build
 
 asan:
 	@$(MAKE) test PRESET=asan
+
+# Random input in every scene for MINUTES, memory sampled; then the kill test with KILL_TRIALS kills.
+soak: build
+	@scripts/soak build/$(PRESET)/lumbrevale $(MINUTES) 6 build/$(PRESET)/soak
+	@LUMBRE_KILL_TRIALS=$(KILL_TRIALS) build/$(PRESET)/lumbre_tests --gtest_filter='KillTest.*'
 
 bench: build
 	@build/$(PRESET)/lumbre_bench

@@ -42,6 +42,7 @@ const char* UsageText() {
            "  --screenshot T FILE  save the frame at run time T as PNG (may repeat)\n"
            "  --check-data         validate every scene, template, level, animation and sound file\n"
            "  --debug-log          show the per-frame debug lines on stderr (as LUMBRE_DEBUG_LOG=1)\n"
+           "  --keep-running       the game's quit button does not end the run (for soak runs)\n"
            "  --version, --help\n";
 }
 
@@ -66,6 +67,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.checkData = true;
         } else if (arg == "--debug-log") {
             cl.debugLog = true;
+        } else if (arg == "--keep-running") {
+            cl.keepRunning = true;
         } else if (arg == "--scene") {
             const char* v = value("a scene name");
             if (!v) return std::nullopt;

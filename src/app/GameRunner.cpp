@@ -103,7 +103,9 @@ int RunGame(const CommandLine& cl) {
     const auto seed = cl.seed.value_or(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
     services.random = std::make_unique<engine::SeededRandom>(seed);
-    services.app = std::make_unique<desktop::DesktopApp>(dataDir, storing, logRef, !cl.headless);
+    auto app = std::make_unique<desktop::DesktopApp>(dataDir, storing, logRef, !cl.headless);
+    if (cl.keepRunning) app->keepRunning();
+    services.app = std::move(app);
     auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef);
     auto notifications =
         std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef);

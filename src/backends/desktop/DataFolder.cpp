@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@ namespace lumbre::desktop {
 namespace {
 constexpr const char* kLockName = "lumbrevale.lock";
 constexpr mode_t kLockMode = 0644;
+constexpr const char* kTemporaryMark = ".tmp-";  // WriteFileAtomically's "<name>.tmp-XXXXXX"
+constexpr std::size_t kTemporaryTail = 6;
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -42,6 +45,20 @@ DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)
         return;
     }
     state_ = State::Usable;
+    RemoveLeftovers();
+}
+
+// Temporary files of writes cut short (the game killed while saving) are no use to anyone: the
+// lock says no other copy is writing them.
+void DataFolder::RemoveLeftovers() const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto at = name.rfind(kTemporaryMark);
+        if (at != std::string::npos && name.size() == at + std::string_view(kTemporaryMark).size() + kTemporaryTail &&
+            entry.is_regular_file(ec))
+            std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 DataFolder::~DataFolder() {

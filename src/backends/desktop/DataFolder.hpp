@@ -1,7 +1,8 @@
 #pragma once
 // The data folder of one run of the game: made if missing, checked that files can be written in
 // it, and locked so that a second copy of the game on the same folder cannot write over the
-// first one's files. The lock lasts as long as this object.
+// first one's files. The lock lasts as long as this object. Once locked, temporary files left by
+// a run killed while saving are removed.
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@ public:
     const std::filesystem::path& path() const { return folder_; }
 
 private:
+    void RemoveLeftovers() const;
     std::filesystem::path folder_;
     State state_ = State::Unusable;
     std::string problem_;

@@ -13,7 +13,9 @@ public:
         : dataDir_(std::move(dataDir)), storageAvailable_(storageAvailable), log_(log), openBrowser_(openBrowser) {}
     std::filesystem::path PrivateStorageDirectory() const override { return dataDir_; }
     bool storageAvailable() const override { return storageAvailable_; }
-    void Quit() override { quit_ = true; }
+    /// Ends the run, unless it keeps running (soak runs): then the request is only logged.
+    void Quit() override;
+    void keepRunning() { keepRunning_ = true; }
     bool quitRequested() const override { return quit_; }
     /// Opens the page in the system's browser (not in headless runs); the log says which page.
     void OpenURL(std::string_view url) override;
@@ -24,6 +26,7 @@ private:
     Log& log_;
     bool openBrowser_;
     bool quit_ = false;
+    bool keepRunning_ = false;
 };
 
 }  // namespace lumbre::desktop
