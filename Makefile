@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 MINUTES ?= 30
 KILL_TRIALS ?= 2000
 
-.PHONY: play test build deps asan bench assets clean soak
+.PHONY: play test build deps asan bench perf assets clean soak
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,11 @@ soak: build
 
 bench: build
 	@build/$(PRESET)/lumbre_bench
+
+# Frame cost in a real window (Nivel1 and Menu, GL and software renderers): REPS=3 SCREEN=1280x720x24 FULLSCREEN=
+perf: build
+	@scripts/install-deps --perf
+	@bench/perf/perf.sh $(or $(REPS),3)
 
 assets: build
 	@cmake --build --preset $(PRESET) --target assets

@@ -106,7 +106,7 @@ int RunGame(const CommandLine& cl) {
     auto app = std::make_unique<desktop::DesktopApp>(dataDir, storing, logRef, !cl.headless);
     if (cl.keepRunning) app->keepRunning();
     services.app = std::move(app);
-    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef);
+    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *services.clock, inFolder("adverts.txt"));
     auto notifications =
         std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef);
     std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get(), notices.get()};

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/ObjetosNoDestruibles.hpp"
+#include "core/PersonajesManager.hpp"
+#include "persistence/BoughtLists.hpp"
 #include "persistence/DataSave.hpp"
 #include "platform/AtomicFile.hpp"
 #include "platform/Registry.hpp"
@@ -22,7 +24,7 @@ constexpr const char* kSufijoCopia = ".bak";  // the previous good save
 constexpr const char* kLogGuardado = "Se guardo el archivooooooooooooo";
 constexpr const char* kLogCargado = "Se está cargando el archivo que s eguardo antes";
 
-// Only entry 0 of each bought-flag list is saved. A list left empty by the level data counts as
+// Only entry 0 of each bought-flag list is saved in save.dat. A list left empty by the level data counts as
 // "not bought" rather than being read past its end, and gets its entry 0 back at a load.
 bool PrimeraEntrada(const std::vector<bool>& lista) { return !lista.empty() && lista.front(); }
 void PonerPrimeraEntrada(std::vector<bool>& lista, bool valor) {
@@ -32,6 +34,18 @@ void PonerPrimeraEntrada(std::vector<bool>& lista, bool valor) {
         lista.front() = valor;
 }
 
+// The companion's entries after the first, as far as the record's list reaches; entry 0 stays
+// the one save.dat holds.
+void PonerRestoDeEntradas(std::vector<bool>& lista, const std::vector<bool>& guardadas) {
+    for (std::size_t i = 1; i < lista.size() && i < guardadas.size(); ++i) lista[i] = guardadas[i];
+}
+
+/// The highest index of a template list, or nothing when the list is not known here.
+std::optional<std::int32_t> UltimoIndice(const std::vector<Prefab> PersonajesManager::*lista) {
+    const PersonajesManager* personajes = PersonajesManager::sharedInstance.get();
+    if (!personajes || (personajes->*lista).empty()) return std::nullopt;
+    return static_cast<std::int32_t>((personajes->*lista).size()) - 1;
+}
 std::string_view Texto(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -53,8 +67,10 @@ void ManagerDeDatosGuardados::Awake() {
 
 void ManagerDeDatosGuardados::Start() { Cargar(); }
 
-// The new file is written beside the old one and renamed over it, so a failed or interrupted
-// save leaves the last good save in place; that good save is first kept as the backup.
+// Each new file is written beside the old one and renamed over it, so a failed or interrupted
+// save leaves the last good save in place; that good save is first kept as the backup. The bought
+// lists go first: a save cut short between the two files can keep a purchase whose coins are not
+// yet taken, never take coins for nothing.
 void ManagerDeDatosGuardados::Guardar() {
     const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
     if (!registro) {
@@ -90,6 +106,12 @@ void ManagerDeDatosGuardados::Guardar() {
             world().log().Write("No se pudo guardar la copia de seguridad: " + error);
         }
     }
+    const std::string compras =
+        WriteBoughtLists({registro->personajeCompradoCheck, registro->objetoDcompradoCheck});
+    if (!WriteFileAtomically(RutaDeComprados(), compras, error)) {
+        world().log().Write("No se pudo guardar el archivo: " + error);
+        return;
+    }
     const std::vector<std::uint8_t> bytes = WriteDataSave(data);
     if (!WriteFileAtomically(filePath, Texto(bytes), error)) {
         world().log().Write("No se pudo guardar el archivo: " + error);
@@ -114,6 +136,7 @@ void ManagerDeDatosGuardados::Cargar() {
         world().log().Write("No se pudo cargar el archivo " + filePath + ": no hay ObjetosNoDestruibles");
         return;
     }
+    Acotar(data);
     registro->dineroDelJuego = data.dineroDelJuego;
     registro->numeroDeVIdas = data.numeroDeVIdas;
     GestorDeNiveles::nivelesDesbloqueados = data.nivelesDesbloqueados;
@@ -121,6 +144,7 @@ void ManagerDeDatosGuardados::Cargar() {
     registro->numListaObjetoD = data.numeroDeListaObjetos;
     PonerPrimeraEntrada(registro->personajeCompradoCheck, data.personajeComprado0);
     PonerPrimeraEntrada(registro->objetoDcompradoCheck, data.objetoDComprado0);
+    CargarComprados(*registro);
     world().log().Write(kLogCargado);
 }
 
@@ -150,6 +174,45 @@ bool ManagerDeDatosGuardados::ApartarYRecuperar(DataSave& data) {
 }
 
 std::string ManagerDeDatosGuardados::CopiaDeSeguridad() const { return filePath + kSufijoCopia; }
+
+// A save.dat from before the companion existed loads as it always did.
+void ManagerDeDatosGuardados::CargarComprados(ObjetosNoDestruibles& registro) {
+    const std::string ruta = RutaDeComprados();
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) return;
+    std::string error;
+    BoughtLists comprados;
+    const std::optional<std::string> contenido = ReadWholeFile(ruta, error);
+    if (!contenido || !ReadBoughtLists(*contenido, comprados, error)) {
+        world().log().Write("No se pudo cargar el archivo " + ruta + ": " + error + "; las compras quedan como estaban");
+        return;
+    }
+    PonerRestoDeEntradas(registro.personajeCompradoCheck, comprados.personajeCompradoCheck);
+    PonerRestoDeEntradas(registro.objetoDcompradoCheck, comprados.objetoDcompradoCheck);
+}
+
+// Keeps a well-formed file from putting the game where it can never be: no negative lives,
+// coins or levels, and chosen indices inside the template lists.
+void ManagerDeDatosGuardados::Acotar(DataSave& data) {
+    const auto acotar = [this](const char* nombre, std::int32_t& valor, std::int32_t minimo,
+                               std::optional<std::int32_t> maximo) {
+        const std::int32_t antes = valor;
+        if (valor < minimo) valor = minimo;
+        if (maximo && valor > *maximo) valor = *maximo;
+        if (valor != antes)
+            world().log().Write("Valor fuera de rango en " + filePath + ": " + nombre + " " + std::to_string(antes) +
+                                " pasa a " + std::to_string(valor));
+    };
+    acotar("dineroDelJuego", data.dineroDelJuego, 0, std::nullopt);
+    acotar("numeroDeVIdas", data.numeroDeVIdas, 0, std::nullopt);
+    acotar("nivelesDesbloqueados", data.nivelesDesbloqueados, 0, std::nullopt);
+    acotar("numeroDeListaPlayers", data.numeroDeListaPlayers, 0, UltimoIndice(&PersonajesManager::listaPersonajes));
+    acotar("numeroDeListaObjetos", data.numeroDeListaObjetos, 0, UltimoIndice(&PersonajesManager::listaObjetos));
+}
+
+std::string ManagerDeDatosGuardados::RutaDeComprados() const {
+    return (std::filesystem::path(filePath).parent_path() / kBoughtListsFile).string();
+}
 
 void ManagerDeDatosGuardados::Describe(ClassBuilder<ManagerDeDatosGuardados>& c) {
     // Loads before every component that reads the record at its start (the player, the map's buttons).

@@ -17,6 +17,9 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// A body that moves more than this share of its own smallest size in one step collides
+// continuously with other moving bodies.
+constexpr float kFastStepShare = 0.5f;
 
 b2BodyType ToB2(BodyType t) {
     switch (t) {
@@ -45,6 +48,23 @@ Body* NearestBody(GameObject& object) {
     return nullptr;
 }
 
+// The smaller side of the box around a body's solid shapes, in units (0 without any).
+float SmallestSize(const b2Body& body) {
+    b2AABB box;
+    bool any = false;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            if (any) box.Combine(f->GetAABB(i));
+            else box = f->GetAABB(i);
+            any = true;
+        }
+    }
+    if (!any) return 0;
+    const b2Vec2 size = box.upperBound - box.lowerBound;
+    return std::min(size.x, size.y);
+}
+
 Placement PlacementOf(const Collider& c, const BodySlot& slot) {
     const GameObject& object = c.gameObject();
     if (&object == slot.object) {
@@ -61,6 +81,11 @@ Placement PlacementOf(const Collider& c, const BodySlot& slot) {
 
 Box2DWorld::Box2DWorld(engine::Engine& engine) : engine_(engine), world_({kGravity.x, kGravity.y}) {
     world_.SetDestructionListener(&jointListener_);
+    world_.SetContactListener(&frictionMixer_);
+}
+
+void Box2DWorld::FrictionMixer::PreSolve(b2Contact* contact, const b2Manifold*) {
+    contact->SetFriction(std::max(contact->GetFixtureA()->GetFriction(), contact->GetFixtureB()->GetFriction()));
 }
 
 Box2DWorld::~Box2DWorld() {
@@ -104,6 +129,7 @@ Box2DWorld* Box2DWorld::Of(const Component& c) { return dynamic_cast<Box2DWorld*
 void Box2DWorld::Step(float seconds) {
     RefreshShapes();
     PushTransforms();
+    ChooseContinuousCollision(seconds);
     world_.Step(seconds, kVelocityIterations, kPositionIterations);
     // Read back before the events, so handlers see the step's positions and whatever they move
     // reaches the bodies at the next step.
@@ -128,6 +154,19 @@ void Box2DWorld::RefreshShapes() {
     for (Collider* c : reattach_) {
         Unattach(*c);
         Attach(*c);
+    }
+}
+
+// Continuous collision between moving bodies costs much where they crowd (Box2D checks every
+// such pair each step), so a body has it while it is fast for its size, or always where its
+// template asks for it.
+void Box2DWorld::ChooseContinuousCollision(float seconds) {
+    for (BodySlot* slot : slots_) {
+        b2Body& b = *slot->body;
+        if (!slot->component || b.GetType() != b2_dynamicBody || !b.IsEnabled()) continue;
+        const bool fast = b.IsAwake() && b.GetLinearVelocity().Length() * seconds > kFastStepShare * SmallestSize(b);
+        const bool wanted = slot->component->bullet || fast;
+        if (b.IsBullet() != wanted) b.SetBullet(wanted);
     }
 }
 

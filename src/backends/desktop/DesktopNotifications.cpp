@@ -35,7 +35,7 @@ nlohmann::json ToJson(const DesktopNotifications::Pending& p) {
     const Notification& n = p.notification;
     return {{"id", p.id},           {"channel", p.channelId},   {"title", n.title},
             {"text", n.text},       {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
-            {"fireTime", n.fireTime.ToText()}};
+            {"fireTime", n.fireTime.ToText()}, {"purpose", n.purpose}};
 }
 
 DesktopNotifications::Pending FromJson(const nlohmann::json& j) {
@@ -49,6 +49,7 @@ DesktopNotifications::Pending FromJson(const nlohmann::json& j) {
     const auto fire = DateTime::Parse(j.at("fireTime").get<std::string>());
     if (!fire) throw std::runtime_error("fecha ilegible: " + j.at("fireTime").get<std::string>());
     p.notification.fireTime = *fire;
+    p.notification.purpose = j.value("purpose", "");  // schedules from before purposes existed have none
     return p;
 }
 
@@ -116,6 +117,8 @@ int DesktopNotifications::TakeId() {
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) { channels_[channel.id] = channel; }
 
 int DesktopNotifications::Schedule(const Notification& notification, std::string_view channelId) {
+    if (!notification.purpose.empty())
+        std::erase_if(pending_, [&](const Pending& p) { return p.notification.purpose == notification.purpose; });
     const int id = TakeId();
     pending_.push_back({id, std::string(channelId), notification});
     Store();
