@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 MINUTES ?= 30
 KILL_TRIALS ?= 2000
 
-.PHONY: play test build deps asan bench perf assets clean soak
+SECONDS ?= 20
+
+.PHONY: play test build deps asan bench perf assets clean soak fuzz
 
 deps:
 	@scripts/install-deps
@@ -22,6 +24,12 @@ test: build
 
 asan:
 	@$(MAKE) test PRESET=asan
+
+# Every fuzz target (clang, address and undefined-behaviour sanitizers) for SECONDS on its corpus.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz build/fuzz $(SECONDS)
 
 # Random input in every scene for MINUTES, memory sampled; then the kill test with KILL_TRIALS kills.
 soak: build

@@ -1,6 +1,6 @@
 #include "engine/presentation/PointerRouter.hpp"
 
-#include <ranges>
+#include <vector>
 
 #include "engine/presentation/UiInput.hpp"
 #include "engine/presentation/UiLayout.hpp"
@@ -9,12 +9,13 @@ namespace lumbre::engine {
 
 void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
     Release(pointer);  // a release SDL never reported must not leave a control held
-    for (const UiElement& e : LayoutUi(engine) | std::views::reverse) {
-        if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
+    const std::vector<UiElement> elements = LayoutUi(engine);
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {  // topmost first
+        if (auto* tc = e->object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
             holds_[pointer].controls.reset(tc);
             return;
         }
-        if (auto* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point)) {
+        if (auto* b = e->object->GetComponent<Button>(); b && b->enabled() && b->interactable && e->box.Contains(point)) {
             b->pressedLook = true;
             holds_[pointer].button.reset(b);
             return;
