@@ -126,6 +126,9 @@ public:
     /// Calls the operation by name on one component (delayed calls, animation events).
     bool CallOperation(Component& component, std::string_view operation, const Arg& arg);
 
+    /// Counts changes to the tree, to activation, enabling and starts: an unchanged count means
+    /// none of these happened in between.
+    std::uint64_t treeChanges() const { return treeChanges_; }
     const std::vector<SceneLoadRecord>& sceneHistory() const { return sceneHistory_; }
     /// The current camera-shake offset in world units.
     Vec2 cameraShake() const { return shakeOffset_; }

@@ -136,6 +136,16 @@ constexpr Fila kFilas[] = {
      "Coins are spent in the shop on lives, characters and double-jump objects."},
     {"DLG_SANDBOX_CARTEL_3", "Cuando llegues a la puerta de salida, pulsa B para abrirla. ¡Buen viaje!",
      "When you reach the exit door, press B to open it. Have a good trip!"},
+    // Nivel2's conversations.
+    {"DLG_NIVEL2_GUIA", "Don Anselmo", "Don Anselmo"},
+    {"DLG_NIVEL2_GUIA_1", "¡Ya cae la tarde en el bosque! Cuidado: aquí viven criaturas traviesas.",
+     "Dusk is falling on the forest! Careful: mischievous creatures live here."},
+    {"DLG_NIVEL2_GUIA_2", "A los caminantes se les vence saltando encima de ellos. ¡Un buen pisotón y desaparecen!",
+     "Walkers are beaten by jumping on top of them. One good stomp and they are gone!"},
+    {"DLG_NIVEL2_GUIA_3", "Si los tocas de lado te harán daño. A los bichos que vuelan no se les puede pisar: esquívalos.",
+     "Touch them from the side and they will hurt you. Flying bugs cannot be stomped: dodge them."},
+    {"DLG_NIVEL2_GUIA_4", "Los espejos mágicos te llevan lejos: ponte delante y pulsa B. ¡Suerte, pequeña!",
+     "Magic mirrors carry you far away: stand in front of one and press B. Good luck, little one!"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

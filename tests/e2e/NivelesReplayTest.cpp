@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     Niveles, NivelesReplay,
     ::testing::Values(
         ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {}},
+        // Nivel2's walkers are enough to win "defeat 5 enemies" ("mision2") in one visit.
+        ReplayDeNivel{"Nivel2", NivelesAnterioresCompletados(2), {"MapaDeEcsenarios", "Nivel2", "MapaDeEcsenarios"}, 2,
+                      {{"mision2", 5}}},
         // Nivel3's guardian is stomped on the way to the exit door: one enemy defeated ("mision2").
         ReplayDeNivel{"Nivel3", NivelesAnterioresCompletados(3), {"MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios"}, 3,
                       {{"mision2", 1}}}),

@@ -54,11 +54,7 @@ protected:
         h.RunFrames(1);
         input().SetKey(k, false);
     }
-    void Salto() {
-        input().SetButton("A_Button", "test", true);
-        h.RunFrames(1);
-        input().SetButton("A_Button", "test", false);
-    }
+    void Salto(bool held) { input().SetButton("A_Button", "test", held); }
     /// Dies and waits until she stands again at her respawn point.
     void Morir() {
         GameMaster::sharedInstance->ObtenerDano(10);
@@ -76,17 +72,17 @@ protected:
                 if (o->GetComponent<MoverCaja>()) cajas.push_back(o);
         return cajas;
     }
-    /// Runs right against the high wall, jumps, and jumps again in the air at the best moment;
-    /// the highest her feet got.
+    /// Runs right against the high wall and makes three full jumps (onto the box, up to the ledge's
+    /// edge, over it), each held and followed by the air jump, held too, near its top; the highest
+    /// her feet got.
     float SubirAlSaliente(Vec3 desde) {
         PonerHeroina(desde);
         input().SetAxis("Horizontal", "test", 1);
         h.RunSeconds(1.2);
         float altura = 0;
-        for (int intento = 0; intento < 2; ++intento) {
-            Salto();
-            for (int f = 0; f < 80; ++f) {
-                if (f == 18) Salto();
+        for (int intento = 0; intento < 3; ++intento) {
+            for (int f = 0; f < 100; ++f) {
+                Salto(f < 27 || (f > 28 && f < 70));
                 h.RunFrames(1);
                 altura = std::max(altura, player->gameObject().position().y);
             }

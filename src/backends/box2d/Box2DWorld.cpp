@@ -139,9 +139,12 @@ void Box2DWorld::Step(float seconds) {
 
 void Box2DWorld::RefreshShapes() {
     reattach_.clear();
+    const bool checkOwners = bodiesChanged_ || checkedTreeChanges_ != engine_.treeChanges();
+    bodiesChanged_ = false;
+    checkedTreeChanges_ = engine_.treeChanges();
     for (Collider* c : colliders_) {
         Collider::Impl& st = *c->impl();
-        if (!AttachedWhereItBelongs(*c)) {
+        if (checkOwners && !AttachedWhereItBelongs(*c)) {
             reattach_.push_back(c);
             continue;
         }
@@ -246,6 +249,7 @@ b2Body& Box2DWorld::EnsureBody(Body& body) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
     slot.object = &o;
     slot.component = &body;
+    bodiesChanged_ = true;
     Track(slot, def);
     return *slot.body;
 }
@@ -279,6 +283,7 @@ void Box2DWorld::SetBodyType(Body& body, BodyType type) {
 void Box2DWorld::DestroyBody(Body& body, bool report) {
     Body::Impl& st = *body.impl();
     st.dying = true;
+    bodiesChanged_ = true;
     if (!st.slot.body) return;
     const std::vector<Collider*> attached = st.slot.colliders;
     std::vector<ContactTracker::Event> exits;
