@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     headless::CapturedLog log;
     headless::FakeClock clock;
     desktop::DesktopNotifications notifications(dir / "notifications.json", clock, log);
-    notifications.Schedule({"t", "x", "s", "l", clock.Now().AddDays(1)}, "channel_id");
+    notifications.Schedule({"t", "x", "s", "l", clock.Now().AddDays(1), "volver"}, "channel_id");
     return 0;
 }
