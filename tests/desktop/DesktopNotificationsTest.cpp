@@ -136,8 +136,8 @@ TEST(DesktopNotifications, ADamagedFileIsReportedAndSchedulingStartsAfresh) {
         "{\"nextId\": 1e20, \"scheduled\": []}",
         "{\"nextId\": 2147483648, \"scheduled\": []}",
         "{\"nextId\": 0, \"scheduled\": []}",
-        "{\"nextId\": 4, \"scheduled\": [{\"id\": 99999999999, \"channel\": \"c\", \"title\": \"t\", "
-        "\"text\": \"x\", \"smallIcon\": \"s\", \"largeIcon\": \"l\", \"fireTime\": \"15/06/2026 11:00:00\"}]}",
+        ("{\"nextId\": 4, \"scheduled\": [{\"id\": 99999999999, \"channel\": \"c\", \"title\": \"t\", "
+         "\"text\": \"x\", \"smallIcon\": \"s\", \"largeIcon\": \"l\", \"fireTime\": \"15/06/2026 11:00:00\"}]}"),
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
