@@ -1,11 +1,15 @@
 #include "core/GameMaster.hpp"
 
+#include <cstdio>
 #include <string>
 
 #include "camera_sound/SonidoManagerExtras.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
+#include "language/IdiomaManager.hpp"
+#include "language/TextoConMarcas.hpp"
 #include "platform/Collider.hpp"
+#include "platform/Input.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
 
@@ -14,12 +18,17 @@ namespace lumbre {
 Ref<GameMaster> GameMaster::sharedInstance;
 
 namespace {
+constexpr const char* kBotonPausa = "Pausa_Button";
 constexpr int kCorazonesDelNivel = 5;
 constexpr float kCaidaMusicaPorSegundo = 0.125f;  // of volume and of pitch, per second of game time
 constexpr float kSegundosHastaRecuperarSalud = 2.0f;
-constexpr float kSegundosHastaPantallaFinal = 6.0f;
-constexpr float kSegundosHastaNivelCompletado = 2.0f;
-constexpr float kSegundosHastaPresione = 4.0f;
+// The end screen follows the exit door quickly (she vanishes 1.5 s after the door opens).
+constexpr float kSegundosHastaPantallaFinal = 1.6f;
+constexpr float kSegundosHastaNivelCompletado = 0.4f;
+constexpr float kSegundosHastaPresione = 0.6f;
+constexpr const char* kBotonSalto = "A_Button";
+constexpr const char* kClaveResumen = "UI_RESUMEN_NIVEL";
+constexpr const char* kResumenSinTraducir = "Monedas: {M}   Corazones: {C}/5\nCaídas: {D}   Tiempo: {T}";
 constexpr float kSegundosParpadeo = 1.0f;
 constexpr Color kBlancoOpaco{1, 1, 1, 1};
 constexpr Color kBlancoTransparente{1, 1, 1, 0};
@@ -45,6 +54,9 @@ void GameMaster::Start() {
     Mostrar(pausaText, false);
     Mostrar(panelPausa, false);
     hp = maxHp;
+    if (const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get())
+        dineroAlEmpezar_ = registro->dineroDelJuego;
+    segundosAlEmpezar_ = world().time().time;
     Mostrar(finalDeNivelCanvas, false);
     Mostrar(nivelCompletadoText, false);
     Mostrar(presioneText, false);
@@ -60,12 +72,34 @@ void GameMaster::Update() {
     }
     GameOver();
     MezclaDeAudio();
+    const Input& input = world().input();
+    if (input.GetButtonDown(kBotonPausa) || (input.Interrupted() && !activo)) PausaElJuego();
+    if (input.GetButtonDown(kBotonSalto) || input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space))
+        ContinuarTrasElNivel();
 }
 
+void GameMaster::ContinuarTrasElNivel() {
+    if (continuo_ || !botonSiguienteNivel || !botonSiguienteNivel->interactable) return;
+    continuo_ = true;
+    botonSiguienteNivel->Press();
+}
+
+void GameMaster::OnDestroy() {
+    if (activo || detenidoPorGameOver_) world().setTimeScale(1.0f);
+}
+
+// Play stands still under the game-over screen, so nothing moves or is collected there; lives
+// given back (a rewarded video) hide it and play goes on.
 void GameMaster::GameOver() {
     const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
-    Mostrar(gameOverCanvas, registro && registro->numeroDeVIdas <= 0);
+    const bool sinVidas = registro && registro->numeroDeVIdas <= 0;
+    Mostrar(gameOverCanvas, sinVidas);
+    if (sinVidas == detenidoPorGameOver_) return;
+    detenidoPorGameOver_ = sinVidas;
+    AplicarEscalaDeTiempo();
 }
+
+void GameMaster::AplicarEscalaDeTiempo() { world().setTimeScale(activo || detenidoPorGameOver_ ? 0.0f : 1.0f); }
 
 // From five hearts on the level music sinks; once it is silent the second song takes over.
 void GameMaster::MezclaDeAudio() {
@@ -96,6 +130,7 @@ void GameMaster::ObtenerDano(float cantidad) {
     CambiarSalud(-cantidad);
     if (hp != 0.0f) return;
     if (!p) return;
+    ++muertesEnElNivel_;
     p->MuertePersonaje();
     if (Collider* forma = FormaDelJugador(*p)) forma->setEnabled(false);
     StartRoutine("EsperaRecuperarSalud", EsperaRecuperarSalud());
@@ -117,16 +152,40 @@ void GameMaster::RecuperacionSalud(float cantidad) {
 void GameMaster::RecuperacionPuntosDeSalud(float cantidad) { CambiarSalud(cantidad); }
 
 void GameMaster::PausaElJuego() {
+    const std::int64_t frame = world().time().frameCount;
+    if (detenidoPorGameOver_ || frame == frameDeLaUltimaPausa_) return;
+    frameDeLaUltimaPausa_ = frame;
     activo = !activo;
     Mostrar(pausaText, activo);
     Mostrar(panelPausa, activo);
-    world().setTimeScale(activo ? 0.0f : 1.0f);
+    AplicarEscalaDeTiempo();
 }
 
-void GameMaster::FinalDeNivel() { StartRoutine("CorutinaFinalDelNivel", CorutinaFinalDelNivel()); }
+void GameMaster::ReiniciarNivel() { world().LoadScene(world().activeSceneName()); }
+
+void GameMaster::FinalDeNivel() {
+    segundosDeJuego_ = world().time().time - segundosAlEmpezar_;
+    StartRoutine("CorutinaFinalDelNivel", CorutinaFinalDelNivel());
+}
+
+void GameMaster::MostrarResumen() {
+    if (!resumenText) return;
+    const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
+    const PlayerController* p = PlayerController::sharedInstance.get();
+    const int monedas = registro ? registro->dineroDelJuego - dineroAlEmpezar_ : 0;
+    const int segundos = static_cast<int>(segundosDeJuego_);
+    char tiempo[16];
+    std::snprintf(tiempo, sizeof tiempo, "%d:%02d", segundos / 60, segundos % 60);
+    std::string texto = IdiomaManager::Traducido(kClaveResumen, kResumenSinTraducir);
+    texto = ReemplazarMarca(texto, "{M}", std::to_string(monedas));
+    texto = ReemplazarMarca(texto, "{C}", std::to_string(p ? p->numeroDeCorazones : 0));
+    texto = ReemplazarMarca(texto, "{D}", std::to_string(muertesEnElNivel_));
+    resumenText->text = ReemplazarMarca(texto, "{T}", tiempo);
+}
 
 Routine GameMaster::CorutinaFinalDelNivel() {
     co_await WaitSeconds(kSegundosHastaPantallaFinal);
+    MostrarResumen();
     Mostrar(finalDeNivelCanvas, true);
     if (SonidoManagerExtras* sonido = SonidoManagerExtras::sharedInstance.get())
         if (AudioSource* recompensa = sonido->audioEfectoRecompensaExtra.get()) recompensa->Play();
@@ -162,11 +221,14 @@ void GameMaster::Describe(ClassBuilder<GameMaster>& c) {
         .field("botonSiguienteNivel", &GameMaster::botonSiguienteNivel)
         .field("dineroDelJuego", &GameMaster::dineroDelJuego)
         .field("audioMaster", &GameMaster::audioMaster)
+        .field("resumenText", &GameMaster::resumenText)
         .op("ObtenerDano", &GameMaster::ObtenerDano)
         .op("RecuperacionPuntosDeSalud", &GameMaster::RecuperacionPuntosDeSalud)
         .op("RecuperacionSalud", &GameMaster::RecuperacionSalud)
         .op("PausaElJuego", &GameMaster::PausaElJuego)
+        .op("ReiniciarNivel", &GameMaster::ReiniciarNivel)
         .op("FinalDeNivel", &GameMaster::FinalDeNivel)
+        .op("ContinuarTrasElNivel", &GameMaster::ContinuarTrasElNivel)
         .op("GameOver", &GameMaster::GameOver)
         .op("MezclaDeAudio", &GameMaster::MezclaDeAudio);
 }

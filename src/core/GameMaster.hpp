@@ -1,7 +1,10 @@
 #pragma once
 // The level master: the player's health and its bar, the HUD (hearts "N/5", lives, coins), the
-// game-over screen, pause, the music fade into the second song at five hearts and the
-// end-of-level sequence. Hazards hurt the player only through ObtenerDano.
+// game-over screen (play stands still under it), pause (the HUD button, Esc, P, a gamepad's
+// Start, focus loss), the music fade into the second song at five hearts and the end-of-level
+// sequence. Hazards hurt the player only through ObtenerDano.
+
+#include <cstdint>
 
 #include "platform/AudioSource.hpp"
 #include "platform/Component.hpp"
@@ -34,17 +37,26 @@ public:
     Ref<Button> botonSiguienteNivel;
     Ref<Label> dineroDelJuego;      // the money label
     Ref<AudioSource> audioMaster;   // the level's music
+    Ref<Label> resumenText;         // the end screen's summary: coins, hearts, deaths and time
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Leaving the scene (restart, the map, any other) never leaves time stopped.
+    void OnDestroy() override;
 
     void ObtenerDano(float cantidad);
     void RecuperacionPuntosDeSalud(float cantidad);
     /// Health back, the player's shape on again and her dead state over.
     void RecuperacionSalud(float cantidad);
+    /// Toggles pause, once a frame whatever asks (a key and the HUD button together count once);
+    /// does nothing under the game-over screen, which has its own way on.
     void PausaElJuego();
+    /// The pause screen's restart: the same level again from its start.
+    void ReiniciarNivel();
     void FinalDeNivel();
+    /// The end screen's "any press": what its button does, once, as soon as the button is enabled.
+    void ContinuarTrasElNivel();
     void GameOver();
     void MezclaDeAudio();
 
@@ -52,6 +64,17 @@ public:
 
 private:
     void CambiarSalud(float delta);
+    void AplicarEscalaDeTiempo();
+
+    void MostrarResumen();
+
+    bool detenidoPorGameOver_ = false;
+    bool continuo_ = false;            // the end screen was left
+    int muertesEnElNivel_ = 0;
+    int dineroAlEmpezar_ = 0;
+    double segundosAlEmpezar_ = 0;     // game time at the level's start
+    double segundosDeJuego_ = 0;       // game time from the start to the exit door
+    std::int64_t frameDeLaUltimaPausa_ = -1;
     Routine EsperaRecuperarSalud();
     Routine CorutinaFinalDelNivel();
 };

@@ -4,6 +4,27 @@
 
 namespace lumbre {
 
+std::string ControlName(std::string_view action, InputDevice device) {
+    struct Nombres {
+        std::string_view action, keyboard, gamepad, touch;
+    };
+    static constexpr Nombres kNombres[] = {
+        {"Horizontal", "\u2190 \u2192", "\u25C0 \u25B6", "\u25C0 \u25B6"},
+        {"A_Button", "\u2191", "A", "A"},
+        {"B_Button", "B", "X", "B"},
+        {"Pausa_Button", "Esc", "Start", "II"},
+    };
+    for (const Nombres& n : kNombres) {
+        if (n.action != action) continue;
+        switch (device) {
+            case InputDevice::Keyboard: return std::string(n.keyboard);
+            case InputDevice::Gamepad: return std::string(n.gamepad);
+            case InputDevice::Touch: return std::string(n.touch);
+        }
+    }
+    return std::string(action);
+}
+
 const Input::State& Input::button(std::string_view name) const {
     static const State kNever{};
     auto it = buttons_.find(std::string(name));
@@ -50,6 +71,8 @@ void Input::SetAxis(std::string_view name, std::string_view source, float value)
 void Input::BeginFrame() {
     for (auto& k : keys_) Latch(k);
     for (auto& [name, b] : buttons_) Latch(b.state);
+    interrupted_ = pendingInterruption_;
+    pendingInterruption_ = false;
 }
 
 }  // namespace lumbre

@@ -146,6 +146,19 @@ constexpr Fila kFilas[] = {
      "Touch them from the side and they will hurt you. Flying bugs cannot be stomped: dodge them."},
     {"DLG_NIVEL2_GUIA_4", "Los espejos mágicos te llevan lejos: ponte delante y pulsa B. ¡Suerte, pequeña!",
      "Magic mirrors carry you far away: stand in front of one and press B. Good luck, little one!"},
+    // The pause screen and the level-complete screen.
+    {"UI_REANUDAR", "CONTINUAR", "RESUME"},
+    {"UI_REINICIAR_NIVEL", "REINICIAR NIVEL", "RESTART LEVEL"},
+    {"UI_VOLVER_AL_MAPA", "VOLVER AL MAPA", "BACK TO THE MAP"},
+    // Nivel1's control hints: {H}, {A} and {B} name the run, jump and action controls.
+    {"PISTA_NIVEL1_CORRER", "{H} para correr", "{H} to run"},
+    {"PISTA_NIVEL1_SALTAR", "{A} para saltar; mantenlo para subir más", "{A} to jump; hold it to go higher"},
+    {"PISTA_NIVEL1_DOBLE_SALTO", "En el aire, {A} otra vez: ¡doble salto!", "In the air, {A} again: double jump!"},
+    {"PISTA_NIVEL1_PUERTA_CORAZON", "Reúne los 5 corazones y esta puerta se abrirá", "Gather the 5 hearts and this door will open"},
+    {"PISTA_NIVEL1_ASCENSOR", "Espera sobre la plataforma: te subirá", "Wait on the platform: it will lift you up"},
+    {"PISTA_NIVEL1_PUERTA_SALIDA", "{B} para abrir la puerta", "{B} to open the door"},
+    {"UI_RESUMEN_NIVEL", "Monedas: {M}   Corazones: {C}/5\nCaídas: {D}   Tiempo: {T}",
+     "Coins: {M}   Hearts: {C}/5\nFalls: {D}   Time: {T}"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

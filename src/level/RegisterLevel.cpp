@@ -12,6 +12,7 @@
 #include "level/ParedEntraSale.hpp"
 #include "level/ParedQueSeCierra.hpp"
 #include "level/PasandoAlPortalDeSalida.hpp"
+#include "level/PistaDeControl.hpp"
 #include "level/PlataformaFalling.hpp"
 #include "level/PlataformaGrandeMovil.hpp"
 #include "level/PlataformaMovil.hpp"
@@ -38,6 +39,7 @@ void register_level_components(Registry& registry) {
     registry.Add<ParedQueSeCierra>("ParedQueSeCierra");
     registry.Add<BotonAccion>("BotonAccion");
     registry.Add<MoverCaja>("MoverCaja");
+    registry.Add<PistaDeControl>("PistaDeControl");
     // Mirrors and apparitions
     registry.Add<EspejoController>("EspejoController");
     registry.Add<Aparicion>("Aparicion");

@@ -1,7 +1,8 @@
 #pragma once
-// Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" and the virtual
-// axis "Horizontal". Every source (keyboard, gamepad, touch controls, input scripts) feeds the
-// same names; the engine latches them once per frame.
+// Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" / "Pausa_Button"
+// and the virtual axis "Horizontal". Every source (keyboard, gamepad, touch controls, input
+// scripts) feeds the same names; the engine latches them once per frame. An interruption (the
+// window lost focus, a gamepad was unplugged) reads for one frame, so a level can pause.
 
 #include <array>
 #include <string>
@@ -10,7 +11,14 @@
 
 namespace lumbre {
 
-enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, Count };
+enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, P, Count };
+
+/// The kinds of device a player plays with; prompts and the on-screen controls follow the last used.
+enum class InputDevice { Keyboard, Gamepad, Touch };
+
+/// What a prompt calls the key or button bound to a virtual action ("Horizontal", "A_Button",
+/// "B_Button", "Pausa_Button") on a device, e.g. "B" on the keyboard, "X" on a gamepad.
+std::string ControlName(std::string_view action, InputDevice device);
 
 class Input {
 public:
@@ -24,6 +32,10 @@ public:
     bool GetButtonUp(std::string_view name) const { return button(name).up; }
     /// Virtual axis by name ("Horizontal"), in [-1, 1]: the source with the largest magnitude wins.
     float GetAxis(std::string_view name) const;
+    /// The player was interrupted since the last frame (focus lost, gamepad unplugged).
+    bool Interrupted() const { return interrupted_; }
+    /// The device used last; touch until a source says otherwise (the game is made for phones).
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // --- what the engine and the input sources write ---------------------------------------
     /// A source reports a key held or released; presses between two frames still count once.
@@ -31,6 +43,8 @@ public:
     /// `source` tells apart the feeders of one button (keyboard, pad, touch, script).
     void SetButton(std::string_view name, std::string_view source, bool held);
     void SetAxis(std::string_view name, std::string_view source, float value);
+    void ReportInterruption() { pendingInterruption_ = true; }
+    void ReportDevice(InputDevice device) { lastDevice_ = device; }
     /// Latches this frame's went-down / went-up edges from what the sources reported.
     void BeginFrame();
 
@@ -52,6 +66,8 @@ private:
     std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
+    bool interrupted_ = false, pendingInterruption_ = false;
+    InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace lumbre

@@ -1,8 +1,9 @@
 #pragma once
 // On-screen controls for touch play, placed on a canvas of a level scene: a left/right pad that
 // feeds the axis "Horizontal" and two round buttons that feed "A_Button" (jump) and "B_Button"
-// (action). Several fingers work at once (run and jump); the mouse works too. Positions are in
-// logical screen pixels (1280×720, y down).
+// (action). Several fingers work at once (run and jump); the mouse works too. They show while
+// touch is the device used last: on a desktop they wait for the first touch and hide again when
+// a key or a gamepad is used. Positions are in logical screen pixels (1280×720, y down).
 
 #include <cstdint>
 #include <map>
@@ -38,7 +39,11 @@ public:
     bool leftHeld() const { return axis_ < 0; }
     bool rightHeld() const { return axis_ > 0; }
     bool held(Control c) const;
+    /// Drawn and answering pointers: touch is the device used last.
+    bool shown() const;
 
+    /// Lets go of what is held once they hide.
+    void Update() override;
     void OnDisable() override;
     static void Describe(ClassBuilder<TouchControls>& c);
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/NivelDePrueba.hpp"
 #include "persistence/DataSave.hpp"
 
@@ -161,17 +163,69 @@ TEST_F(NivelConJugador, PausingStopsTheGameUnderneathAndPausingAgainResumes) {
     EXPECT_GT(nivel->Posicion().x, antes.x);
 }
 
-TEST_F(NivelConJugador, TheGameOverScreenShowsExactlyWhileNoLivesAreLeft) {
+// Esc, P and a gamepad's Start feed one pause button, which toggles; losing the window's focus or
+// a gamepad only ever pauses.
+TEST_F(NivelConJugador, ThePauseButtonTogglesAndAnInterruptionOnlyPauses) {
+    Input& input = h.engine().mutableInput();
+    const auto pulsarPausa = [&] {
+        input.SetButton("Pausa_Button", "test", true);
+        h.RunFrames(1);
+        input.SetButton("Pausa_Button", "test", false);
+        h.RunFrames(1);
+    };
+    pulsarPausa();
+    EXPECT_TRUE(master->activo);
+    EXPECT_TRUE(nivel->panelPausa->gameObject().activeSelf());
+    EXPECT_EQ(h.engine().time().timeScale, 0.0f);
+    input.ReportInterruption();
+    h.RunFrames(1);
+    EXPECT_TRUE(master->activo) << "an interruption never resumes";
+    pulsarPausa();
+    EXPECT_FALSE(master->activo);
+    EXPECT_EQ(h.engine().time().timeScale, 1.0f);
+
+    nivel->Eje(1);
+    input.ReportInterruption();
+    h.RunFrames(1);
+    EXPECT_TRUE(master->activo) << "focus loss pauses";
+    const Vec3 antes = nivel->Posicion();
+    h.RunSeconds(0.5);
+    EXPECT_EQ(nivel->Posicion(), antes);
+
+    master->PausaElJuego();  // a key and the HUD's button in one frame count once
+    master->PausaElJuego();
+    EXPECT_FALSE(master->activo);
+}
+
+// A jump pressed on the pause screen is not carried out when play resumes.
+TEST_F(NivelConJugador, AJumpPressedWhilePausedIsNotCarriedOut) {
+    master->PausaElJuego();
+    nivel->Saltar();
+    nivel->SoltarSalto();
+    h.RunFrames(2);
+    master->PausaElJuego();
+    h.RunSeconds(0.2);
+    EXPECT_LT(std::abs(nivel->Velocidad().y), 0.1f);
+    EXPECT_TRUE(player->grounded);
+}
+
+TEST_F(NivelConJugador, TheGameOverScreenShowsExactlyWhileNoLivesAreLeftAndPlayStandsStillUnderIt) {
     nivel->registro->numeroDeVIdas = 0;
     h.RunFrames(1);
     EXPECT_TRUE(nivel->gameOver->activeSelf());
     const Vec3 antes = nivel->Posicion();
     nivel->Eje(1);
+    nivel->Saltar();
     h.RunSeconds(0.3);
-    EXPECT_GT(nivel->Posicion().x, antes.x) << "play goes on underneath";
+    EXPECT_NEAR(nivel->Posicion().x, antes.x, 1e-4f) << "play stands still underneath";
+    EXPECT_NEAR(nivel->Posicion().y, antes.y, 1e-4f);
+    master->PausaElJuego();
+    EXPECT_FALSE(master->activo) << "the game-over screen is not paused over";
     nivel->registro->numeroDeVIdas = 3;
     h.RunFrames(1);
     EXPECT_FALSE(nivel->gameOver->activeSelf());
+    h.RunSeconds(0.3);
+    EXPECT_GT(nivel->Posicion().x, antes.x + 0.5f) << "play goes on once lives are back";
 }
 
 TEST_F(NivelConJugador, FiveHeartsFadeTheMusicOverEightSecondsIntoTheSecondSong) {
@@ -206,22 +260,24 @@ TEST(GameMaster, OnlyExactlyFiveHeartsFadeTheMusic) {
     }
 }
 
-TEST_F(NivelConJugador, TheEndOfLevelShowsItsScreensAt6And8And12SecondsThenBlinks) {
+// The end screen follows the exit door within two seconds, in the same order: the screen with the
+// reward sound, the level-complete label, then the blinking press label and the button.
+TEST_F(NivelConJugador, TheEndOfLevelShowsItsScreensWithinTwoSecondsThenBlinks) {
     master->FinalDeNivel();
-    h.RunSeconds(5.95);
+    h.RunSeconds(1.55);
     EXPECT_FALSE(nivel->finalDeNivel->activeSelf());
     h.RunSeconds(0.1);
     EXPECT_TRUE(nivel->finalDeNivel->activeSelf());
     EXPECT_TRUE(nivel->recompensa->isPlaying());
     EXPECT_FALSE(nivel->nivelCompletado->gameObject().activeSelf());
 
-    h.RunSeconds(1.9);
+    h.RunSeconds(0.3);
     EXPECT_FALSE(nivel->nivelCompletado->gameObject().activeSelf());
     h.RunSeconds(0.1);
     EXPECT_TRUE(nivel->nivelCompletado->gameObject().activeSelf());
     EXPECT_FALSE(nivel->presione->gameObject().activeSelf());
 
-    h.RunSeconds(3.9);
+    h.RunSeconds(0.5);
     EXPECT_FALSE(nivel->presione->gameObject().activeSelf());
     h.RunSeconds(0.1);
     EXPECT_TRUE(nivel->presione->gameObject().activeSelf());
@@ -236,6 +292,42 @@ TEST_F(NivelConJugador, TheEndOfLevelShowsItsScreensAt6And8And12SecondsThenBlink
     nivel->presione->gameObject().SetActive(false);
     h.RunSeconds(2.0);
     EXPECT_EQ(nivel->presione->color.a, 0.0f) << "a hidden label ends the blinking";
+}
+
+// Once the button is enabled any press leads on, once: A, Enter or Space as well as the button.
+// The button's action here takes a quarter of health, so the health left counts the presses.
+TEST(FinalDeNivel, AnyPressLeadsOnFromTheEndScreenOnce) {
+    const struct { const char* nombre; std::function<void(NivelDePrueba&)> pulsar; } casos[] = {
+        {"Enter", [](NivelDePrueba& n) { n.h.engine().mutableInput().SetKey(Key::Enter, true); }},
+        {"Space", [](NivelDePrueba& n) { n.h.engine().mutableInput().SetKey(Key::Space, true); }},
+        {"A", [](NivelDePrueba& n) { n.h.engine().mutableInput().SetButton("A_Button", "test", true); }}};
+    for (const auto& c : casos) {
+        Harness h;
+        NivelDePrueba n(h);
+        n.CrearJugador();
+        h.RunSeconds(0.5);
+        n.siguiente->onClick = {ButtonAction{Ref<GameObject>(&n.master->gameObject()), "ObtenerDano", Arg{0.25f}}};
+        c.pulsar(n);
+        h.RunFrames(1);
+        n.master->FinalDeNivel();
+        h.RunSeconds(1.0);
+        EXPECT_FLOAT_EQ(n.master->hp, 1.0f) << c.nombre << ": nothing before the button is enabled";
+        h.RunSeconds(2.0);
+        ASSERT_TRUE(n.siguiente->interactable);
+        h.engine().mutableInput().SetKey(Key::Enter, false);
+        h.engine().mutableInput().SetKey(Key::Space, false);
+        h.engine().mutableInput().SetButton("A_Button", "test", false);
+        h.RunFrames(1);
+        for (int i = 0; i < 3; ++i) {
+            c.pulsar(n);
+            h.RunFrames(1);
+            h.engine().mutableInput().SetKey(Key::Enter, false);
+            h.engine().mutableInput().SetKey(Key::Space, false);
+            h.engine().mutableInput().SetButton("A_Button", "test", false);
+            h.RunFrames(1);
+        }
+        EXPECT_FLOAT_EQ(n.master->hp, 0.75f) << c.nombre << ": led on exactly once";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Proof that each level can be finished: its recorded replay runs the real game headless from the
-// level map through the level and back, starting from a given save, and the run report, the save
-// file and the daily-mission counters show the result. One row per level.
+// Proof that each level, and the whole game, can be finished: a recorded replay runs the real game
+// headless (a level from the level map, starting from a given save; the game from an empty data
+// folder), and the run report, the save file and the settings show the result. One row per level.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ struct ReplayDeNivel {
     std::optional<DataSave> guardado;     // save.dat at the start; none = a first run
     std::vector<std::string> escenas;     // the scenes of the run, in order
     int nivelesDesbloqueados;             // completed levels at the end, in the report and the save
-    std::map<std::string, int> misiones;  // daily-mission counters expected in the settings at the end
+    std::map<std::string, int> misiones;  // settings ints expected at the end: mission counters, flags
 };
 
 void PrintTo(const ReplayDeNivel& r, std::ostream* os) { *os << r.replay; }
@@ -49,7 +49,9 @@ DataSave NivelesAnterioresCompletados(int nivel) {
     return d;
 }
 
-Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado) {
+/// Runs a replay with the random numbers of seed 1, from `escena` (empty: the game's own first scene).
+Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado,
+              const std::string& escena = "MapaDeEcsenarios") {
     const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()) + "-" +
                                                       replay.stem().string());
     fs::remove_all(dir);
@@ -61,10 +63,11 @@ Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado) {
         std::ofstream(data / "save.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --scene MapaDeEcsenarios" +
-                                " --assets \"" + LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() +
-                                "\" --report \"" + report.string() + "\" --data-dir \"" + data.string() + "\"" +
-                                " > \"" + (dir / "output.txt").string() + "\" 2>&1";
+    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1" +
+                                (escena.empty() ? std::string() : " --scene " + escena) + " --assets \"" +
+                                LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() + "\" --report \"" +
+                                report.string() + "\" --data-dir \"" + data.string() + "\" > \"" +
+                                (dir / "output.txt").string() + "\" 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << command;
     std::ifstream in(report);
@@ -129,7 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"mision2", 5}}},
         // Nivel3's guardian is stomped on the way to the exit door: one enemy defeated ("mision2").
         ReplayDeNivel{"Nivel3", NivelesAnterioresCompletados(3), {"MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios"}, 3,
-                      {{"mision2", 1}}}),
+                      {{"mision2", 1}}},
+        ReplayDeNivel{"Nivel4", NivelesAnterioresCompletados(4), {"MapaDeEcsenarios", "Nivel4", "MapaDeEcsenarios"}, 4,
+                      {}},
+        // The last level ends the game: the boss is beaten, the final cinematic unlocks (the Menu's
+        // "Final" button) and plays, then the credits lead to the Menu.
+        ReplayDeNivel{"Nivel5", NivelesAnterioresCompletados(5),
+                      {"MapaDeEcsenarios", "Nivel5", "CinematicaFinal", "Creditos", "Menu"}, 5,
+                      {{"cinematicaFinal", 1}}}),
     [](const ::testing::TestParamInfo<ReplayDeNivel>& info) { return info.param.replay; });
 
 }  // namespace

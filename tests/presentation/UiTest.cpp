@@ -169,6 +169,39 @@ TEST_F(UiTest, TouchControlsTakeSeveralFingersAtOnce) {
     EXPECT_FALSE(input.GetButton("B_Button"));
 }
 
+// They show while touch is the device used last: a key or a gamepad hides them (letting go of
+// what they held), a touch brings them back.
+TEST_F(UiTest, TouchControlsShowOnlyWhileTouchIsTheDeviceUsedLast) {
+    auto& tc = MakeCanvas().AddComponent<TouchControls>();
+    engine::PointerRouter pointers;
+    Input& input = h.engine().mutableInput();
+    EXPECT_TRUE(tc.shown()) << "made for phones: touch until told otherwise";
+    pointers.Down(h.engine(), 1, tc.padCentre + Vec2{60, 0});
+    h.RunFrames(1);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 1.0f);
+    for (const InputDevice otro : {InputDevice::Keyboard, InputDevice::Gamepad}) {
+        input.ReportDevice(otro);
+        h.RunFrames(1);
+        EXPECT_FALSE(tc.shown());
+        EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f) << "hidden, they hold nothing";
+        pointers.Down(h.engine(), 2, tc.aCentre);
+        h.RunFrames(1);
+        EXPECT_FALSE(input.GetButton("A_Button")) << "hidden, they answer no pointer";
+        pointers.Up(h.engine(), 2, tc.aCentre);
+        input.ReportDevice(InputDevice::Touch);
+        EXPECT_TRUE(tc.shown());
+    }
+}
+
+TEST(ControlName, NamesTheKeyOrButtonOfAnActionOnEachDevice) {
+    const struct { const char* accion; InputDevice device; const char* nombre; } casos[] = {
+        {"B_Button", InputDevice::Keyboard, "B"}, {"B_Button", InputDevice::Gamepad, "X"},
+        {"B_Button", InputDevice::Touch, "B"},    {"A_Button", InputDevice::Keyboard, "\u2191"},
+        {"A_Button", InputDevice::Gamepad, "A"},  {"Pausa_Button", InputDevice::Keyboard, "Esc"},
+        {"Pausa_Button", InputDevice::Gamepad, "Start"}};
+    for (const auto& c : casos) EXPECT_EQ(ControlName(c.accion, c.device), c.nombre) << c.accion;
+}
+
 // Resolves object references by name in the running scene; nothing else is needed here.
 class NameContext final : public LoadContext {
 public:

@@ -13,6 +13,9 @@ constexpr const char* kKeyboard = "keyboard";
 constexpr const char* kGamepad = "gamepad";
 constexpr float kStickDeadZone = 0.25f;  // of the stick's full travel
 constexpr float kStickRange = 32767.0f;
+// A stick just past its dead zone already runs: the heroine's feet grip the ground, and less than
+// about three quarters of the run force would not move her at all.
+constexpr float kStickLeastRun = 0.75f;
 
 std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
     switch (code) {
@@ -29,6 +32,7 @@ std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return lumbre::Key::Enter;
         case SDL_SCANCODE_F11: return lumbre::Key::F11;
+        case SDL_SCANCODE_P: return lumbre::Key::P;
         default: return std::nullopt;
     }
 }
@@ -36,7 +40,8 @@ std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
 float Stick(Sint16 raw) {
     const float v = Clamp(float(raw) / kStickRange, -1.0f, 1.0f);
     if (std::abs(v) < kStickDeadZone) return 0;
-    return std::copysign((std::abs(v) - kStickDeadZone) / (1 - kStickDeadZone), v);
+    const float tilt = (std::abs(v) - kStickDeadZone) / (1 - kStickDeadZone);
+    return std::copysign(kStickLeastRun + (1 - kStickLeastRun) * tilt, v);
 }
 
 // The renderer's logical size already maps touches into its letterboxed picture, in fractions.
@@ -54,6 +59,7 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN) engine.mutableInput().ReportDevice(InputDevice::Keyboard);
             if (!e.key.repeat) Key(engine, e.key.keysym.scancode, e.type == SDL_KEYDOWN);
             return;
         case SDL_CONTROLLERDEVICEADDED:
@@ -64,11 +70,18 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
             if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
+                engine.mutableInput().ReportInterruption();
             }
             PublishPads(engine);
             return;
-        case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
+            engine.mutableInput().ReportDevice(InputDevice::Gamepad);
+            PublishPads(engine);
+            return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (std::abs(Stick(e.caxis.value)) > 0) engine.mutableInput().ReportDevice(InputDevice::Gamepad);
+            PublishPads(engine);
+            return;
         case SDL_CONTROLLERBUTTONUP:
             PublishPads(engine);
             return;
@@ -90,7 +103,10 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
         case SDL_FINGERMOTION: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
             const Vec2 p = FingerPoint(e.tfinger);
-            if (e.type == SDL_FINGERDOWN) pointers_.Down(engine, e.tfinger.fingerId, p);
+            if (e.type == SDL_FINGERDOWN) {
+                engine.mutableInput().ReportDevice(InputDevice::Touch);
+                pointers_.Down(engine, e.tfinger.fingerId, p);
+            }
             else if (e.type == SDL_FINGERUP) pointers_.Up(engine, e.tfinger.fingerId, p);
             else pointers_.Move(e.tfinger.fingerId, p);
             return;
@@ -118,11 +134,12 @@ void DeviceInput::PublishKeyboard(engine::Engine& engine) {
     input.SetAxis("Horizontal", kKeyboard, float(right) - float(left));
     input.SetButton("A_Button", kKeyboard, held_[SDL_SCANCODE_UP] || held_[SDL_SCANCODE_W] || held_[SDL_SCANCODE_SPACE]);
     input.SetButton("B_Button", kKeyboard, held_[SDL_SCANCODE_B]);
+    input.SetButton("Pausa_Button", kKeyboard, held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_P]);
 }
 
 void DeviceInput::PublishPads(engine::Engine& engine) {
     float axis = 0;
-    bool a = false, b = false;
+    bool a = false, b = false, start = false;
     for (const auto& [_, pad] : pads_) {
         float v = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         const int dpad = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
@@ -132,11 +149,13 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
         a = a || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
         b = b || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_X) ||
             SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B);
+        start = start || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
     }
     Input& input = engine.mutableInput();
     input.SetAxis("Horizontal", kGamepad, axis);
     input.SetButton("A_Button", kGamepad, a);
     input.SetButton("B_Button", kGamepad, b);
+    input.SetButton("Pausa_Button", kGamepad, start);
 }
 
 }  // namespace lumbre::sdl

@@ -152,7 +152,6 @@ struct SdlPresenter::Impl {
     engine::View view;        // the camera's view as of the last frame
     std::optional<sdl::FramePacer> pacer;
     bool drawOnDemand;
-    bool frameDrawn = false;  // the world's frame shows the last frame
 
     Impl(engine::Engine& engine, const SdlPresenterOptions& o)
         : video(o),
@@ -164,21 +163,28 @@ struct SdlPresenter::Impl {
           pacer(PacerFor(video, o.headless)),
           drawOnDemand(o.drawOnDemand) {}
 
-    // The world at the art's resolution into its frame.
-    void DrawWorld(engine::Engine& engine) {
+    // The world at the art's resolution into its frame, and over it the interface's backdrop
+    // pictures (the first `backdrop` elements), which cost a sixteenth drawn at the art's size. With
+    // a backdrop the world keeps to whole art pixels, so the pictures stay where they belong.
+    void DrawWorld(engine::Engine& engine, std::span<const engine::UiElement> backdrop) {
         SDL_Renderer* r = video.renderer;
         SDL_SetRenderTarget(r, video.world);
         const SDL_Color bg = sdl::ToSdl(view.background);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(r);
-        world.Draw(engine, view);
+        world.Draw(engine, view, backdrop.empty());
+        if (!backdrop.empty()) {
+            const SDL_Rect screen{sdl::WorldRenderer::kMarginPixels, 0, sdl::WorldRenderer::kViewWidth,
+                                  sdl::WorldRenderer::kViewHeight};
+            SDL_RenderSetViewport(r, &screen);
+            ui.Draw(backdrop, 1, 1.0f / sdl::WorldRenderer::kPixelScale);
+        }
         batch.Flush();
         SDL_SetRenderTarget(r, nullptr);
-        frameDrawn = true;
     }
-    // The world's frame scaled up once with square pixels, and the interface over it at the
-    // target's own resolution: the window (letterboxed) or a logical-size frame.
-    void Compose(engine::Engine& engine, SDL_Texture* target) {
+    // The world's frame scaled up once with square pixels, and the rest of the interface over it
+    // at the target's own resolution: the window (letterboxed) or a logical-size frame.
+    void Compose(SDL_Texture* target, std::span<const engine::UiElement> interface) {
         SDL_Renderer* r = video.renderer;
         SDL_SetRenderTarget(r, target);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -188,15 +194,28 @@ struct SdlPresenter::Impl {
                                float(sdl::WorldRenderer::kFrameWidth) * scale,
                                float(sdl::WorldRenderer::kFrameHeight) * scale};
         SDL_RenderCopyF(r, video.world, nullptr, &placed);
-        ui.Draw(engine);
+        float pixelScale = 1;  // a frame of its own is drawn at the logical size
+        if (!target) SDL_RenderGetScale(r, nullptr, &pixelScale);
+        ui.Draw(interface, pixelScale);
         batch.Flush();
         if (target) SDL_SetRenderTarget(r, nullptr);
+    }
+    // A whole frame into the target.
+    void Draw(engine::Engine& engine, SDL_Texture* target) {
+        std::vector<engine::UiElement> elements = engine::LayoutUi(engine);
+        const std::size_t backdrop = sdl::UiRenderer::SplitBackdrop(elements, sdl::WorldRenderer::kPixelScale);
+        const std::span<const engine::UiElement> all(elements);
+        DrawWorld(engine, all.first(backdrop));
+        Compose(target, all.subspan(backdrop));
+        text.EndFrame();
     }
 };
 
 SdlPresenter::SdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options)
     : impl_(std::make_unique<Impl>(engine, options)) {
-    if (!options.headless) SetIcon(impl_->video.window, engine.options().assetsDir);
+    if (options.headless) return;
+    SetIcon(impl_->video.window, engine.options().assetsDir);
+    engine.mutableInput().ReportDevice(InputDevice::Keyboard);  // a desktop: touch controls wait for a touch
 }
 
 SdlPresenter::~SdlPresenter() = default;
@@ -208,6 +227,7 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
             engine.app().Quit();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             impl_->input.ReleaseKeys(engine);
+            engine.mutableInput().ReportInterruption();
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
             SDL_Window* w = impl_->video.window;
             const bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -220,26 +240,19 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
 void SdlPresenter::Render(engine::Engine& engine) {
     Impl& m = *impl_;
     m.view = m.director.Update(engine, engine.time().unscaledDeltaTime);
-    m.frameDrawn = false;
     if (m.drawOnDemand) return;
-    m.DrawWorld(engine);
-    m.Compose(engine, nullptr);
-    m.text.EndFrame();
+    m.Draw(engine, nullptr);
     SDL_RenderPresent(m.video.renderer);
     if (m.pacer) m.pacer->Wait();
 }
 
 bool SdlPresenter::SaveScreenshot(engine::Engine& engine, const std::string& path) {
     Impl& m = *impl_;
-    if (!m.frameDrawn) {
-        m.DrawWorld(engine);
-        m.text.EndFrame();
-    }
     SDL_Renderer* r = m.video.renderer;
     if (!m.video.shot) m.video.shot = m.video.Target(kW, kH);
     SDL_Surface* shot = m.video.shot ? SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     bool ok = shot != nullptr;
-    if (ok) m.Compose(engine, m.video.shot);
+    if (ok) m.Draw(engine, m.video.shot);  // the scene as it is now
     if (ok) {
         SDL_SetRenderTarget(r, m.video.shot);
         ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;

@@ -19,16 +19,71 @@ Corners Part(float x, float y, float w, float h) { return RectCorners(x, y, w, h
 
 }  // namespace
 
-void UiRenderer::Draw(engine::Engine& engine) {
-    for (const engine::UiElement& e : engine::LayoutUi(engine)) {
+void UiRenderer::Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale) {
+    pixelScale_ = pixelScale > 0 ? pixelScale : 1;
+    placeScale_ = placeScale;
+    for (const engine::UiElement& e : elements) {
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
-        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled()) DrawControls(*controls);
+        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown()) DrawControls(*controls);
     }
 }
 
-void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
+std::size_t UiRenderer::SplitBackdrop(std::vector<engine::UiElement>& elements, float artScale) {
+    constexpr float kScreens = 2, kScreenArea = float(engine::kLogicalWidth) * float(engine::kLogicalHeight);
+    auto onGrid = [artScale](float v) { return std::abs(v / artScale - std::round(v / artScale)) < 1e-3f; };
+    // An opaque-tinted picture shown whole at exactly the art's scale on its pixel grid, without
+    // text or controls on its object: at the art's resolution it is the same picture.
+    auto artPicture = [&](const engine::UiElement& e) {
+        const GameObject& o = *e.object;
+        const auto* image = o.GetComponent<Image>();
+        const auto* label = o.GetComponent<Label>();
+        const auto* controls = o.GetComponent<TouchControls>();
+        if (!image || !image->enabled() || !image->sprite || image->fit != ImageFit::Stretch || image->fill < 1 ||
+            image->color.a < 1 || (label && label->enabled()) || (controls && controls->enabled()))
+            return false;
+        const SpriteFrame& f = *image->sprite;
+        const bool wholeScale = std::abs(e.box.w - float(f.w) * artScale) < 1e-3f &&
+                                std::abs(e.box.h - float(f.h) * artScale) < 1e-3f;
+        return onGrid(e.box.x) && onGrid(e.box.y) && (wholeScale || e.box.w * e.box.h >= kScreenArea);
+    };
+    auto fullPicture = [&](const engine::UiElement& e) {
+        const auto* button = e.object->GetComponent<Button>();
+        return artPicture(e) && e.box.w * e.box.h >= kScreenArea && !(button && button->enabled());
+    };
+    auto drawsNothing = [](const engine::UiElement& e) {
+        const GameObject& o = *e.object;
+        const auto* image = o.GetComponent<Image>();
+        const auto* label = o.GetComponent<Label>();
+        const auto* controls = o.GetComponent<TouchControls>();
+        return !(image && image->enabled()) && !(label && label->enabled()) && !(controls && controls->enabled());
+    };
+    float area = 0;
+    for (std::size_t n = 0; n < elements.size() && (drawsNothing(elements[n]) || fullPicture(elements[n])); ++n)
+        if (!drawsNothing(elements[n])) area += elements[n].box.w * elements[n].box.h;
+    if (area < kScreens * kScreenArea) return 0;
+    // A picture joins the backdrop when nothing drawn before it stays at the window's resolution
+    // under it: drawing it first then changes nothing.
+    auto overlap = [](const UiBox& a, const UiBox& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    std::vector<engine::UiElement> backdrop, rest;
+    for (const engine::UiElement& e : elements) {
+        if (drawsNothing(e)) continue;  // a canvas or a group: nothing of its own to draw
+        const bool covered = std::any_of(rest.begin(), rest.end(), [&](const auto& r) { return overlap(r.box, e.box); });
+        (artPicture(e) && !covered ? backdrop : rest).push_back(e);
+    }
+    const std::size_t n = backdrop.size();
+    elements = std::move(backdrop);
+    elements.insert(elements.end(), rest.begin(), rest.end());
+    return n;
+}
+
+void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
+    const UiBox box{logicalBox.x * placeScale_, logicalBox.y * placeScale_, logicalBox.w * placeScale_,
+                    logicalBox.h * placeScale_};
+    const float artScale = kArtScale * placeScale_;  // target pixels per art pixel
     Button::Look look{image.sprite, {}};
     if (const auto* button = image.GetComponent<Button>(); button && button->enabled()) look = button->look(image.sprite);
     const SDL_Color color = ToSdl(image.color * look.tint);
@@ -50,7 +105,7 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
         case ImageFit::NineSlice: {
             const float w = box.w * fill;
             const float b = std::min({float(image.border), fw / 2, fh / 2});
-            const float bs = std::min({b * kArtScale, w / 2, box.h / 2});
+            const float bs = std::min({b * artScale, w / 2, box.h / 2});
             const float xs[] = {box.x, box.x + bs, box.x + w - bs, box.x + w};
             const float ys[] = {box.y, box.y + bs, box.y + box.h - bs, box.y + box.h};
             const float us[] = {fx, fx + b, fx + fw - b, fx + fw};
@@ -63,32 +118,39 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
             break;
         }
         case ImageFit::Tile: {
-            const float tw = fw * kArtScale, th = fh * kArtScale, right = box.x + box.w * fill;
+            const float tw = fw * artScale, th = fh * artScale, right = box.x + box.w * fill;
             for (float y = box.y; y < box.y + box.h; y += th)
                 for (float x = box.x; x < right; x += tw) {
                     const float w = std::min(tw, right - x), h = std::min(th, box.y + box.h - y);
                     batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, w, h),
-                                Part(fx, fy, w / kArtScale, h / kArtScale), color);
+                                Part(fx, fy, w / artScale, h / artScale), color);
                 }
             break;
         }
     }
 }
 
+std::pair<const Texture&, Vec2> UiRenderer::Text(const std::string& text, int size, bool bold, TextAlign align,
+                                                 float wrapWidth) {
+    const Texture& tex = text_.Get(text, int(std::lround(float(size) * pixelScale_)), bold, align,
+                                   int(std::lround(wrapWidth * pixelScale_)));
+    return {tex, Vec2{float(tex.w), float(tex.h)} * (1 / pixelScale_)};
+}
+
 void UiRenderer::DrawLabel(const Label& label, const UiBox& box) {
-    const Texture& tex = text_.Get(label.text, label.fontSize, label.bold, label.align, int(std::lround(box.w)));
+    const auto [tex, size] = Text(label.text, label.fontSize, label.bold, label.align, box.w);
     if (!tex) return;
     float x = box.x;
-    if (label.align == TextAlign::Center) x = box.x + (box.w - float(tex.w)) / 2;
-    if (label.align == TextAlign::Right) x = box.x + box.w - float(tex.w);
-    const float y = box.y + (box.h - float(tex.h)) / 2;
+    if (label.align == TextAlign::Center) x = box.x + (box.w - size.x) / 2;
+    if (label.align == TextAlign::Right) x = box.x + box.w - size.x;
+    const float y = box.y + (box.h - size.y) / 2;
     const Corners source = Part(0, 0, float(tex.w), float(tex.h));
     if (label.shadow) {
         const Color shadow{0, 0, 0, label.color.a * kShadowAlpha};
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND,
-                    RectCorners(x + kShadowOffset, y + kShadowOffset, float(tex.w), float(tex.h)), source, ToSdl(shadow));
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x + kShadowOffset, y + kShadowOffset, size.x, size.y), source,
+                    ToSdl(shadow));
     }
-    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, float(tex.w), float(tex.h)), source, ToSdl(label.color));
+    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, size.x, size.y), source, ToSdl(label.color));
 }
 
 void UiRenderer::DrawSprite(const SpriteRef& sprite, const UiBox& box, SDL_Color color) {
@@ -110,10 +172,9 @@ void UiRenderer::DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SD
 }
 
 void UiRenderer::DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color) {
-    const Texture& tex = text_.Get(text, size, true, TextAlign::Center, 0);
+    const auto [tex, box] = Text(text, size, true, TextAlign::Center, 0);
     if (tex)
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND,
-                    RectCorners(centre.x - float(tex.w) / 2, centre.y - float(tex.h) / 2, float(tex.w), float(tex.h)),
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(centre.x - box.x / 2, centre.y - box.y / 2, box.x, box.y),
                     Part(0, 0, float(tex.w), float(tex.h)), color);
 }
 

@@ -2,6 +2,8 @@
 // Draws the screen-space interface over the world: images (stretched, nine-sliced or tiled, with
 // a fill from the left), text labels, buttons in their current look and the touch controls.
 
+#include <span>
+
 #include "backends/sdl/SpriteBatch.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -15,7 +17,16 @@ class UiRenderer {
 public:
     UiRenderer(SpriteBatch& batch, TextureCache& textures, TextRenderer& text)
         : batch_(batch), textures_(textures), text_(text) {}
-    void Draw(engine::Engine& engine);
+    /// Draws elements laid out in logical pixels onto a target showing `pixelScale` of its pixels
+    /// per logical pixel; text is rendered at the target's own resolution so that it stays sharp.
+    /// `placeScale` turns logical pixels into the target's coordinates (1 where SDL scales them).
+    void Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale = 1);
+    /// Where the interface begins with full-screen pictures (plain pictures stretched over boxes
+    /// on the art's pixel grid, before any text or control, together covering at least two
+    /// screens), moves them and every later opaque picture on the grid that no remaining element
+    /// drawn before it overlaps to the front, in their order, and returns how many they are: drawn
+    /// first at the art's resolution (placeScale 1 / the art's scale), they look the same.
+    static std::size_t SplitBackdrop(std::vector<engine::UiElement>& elements, float artScale);
 
 private:
     void DrawImage(const Image& image, const engine::UiBox& box);
@@ -24,10 +35,13 @@ private:
     void DrawSprite(const SpriteRef& sprite, const engine::UiBox& box, SDL_Color color);
     void DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SDL_Color color);
     void DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color);
+    /// A text's texture at the target's resolution and its size in logical pixels.
+    std::pair<const Texture&, Vec2> Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth);
 
     SpriteBatch& batch_;
     TextureCache& textures_;
     TextRenderer& text_;
+    float pixelScale_ = 1, placeScale_ = 1;
 };
 
 }  // namespace lumbre::sdl

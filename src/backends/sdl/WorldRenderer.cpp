@@ -44,7 +44,7 @@ Vec2 ParallaxOrigin(Vec2 position, Vec2 factor, Vec2 camera) {
 
 }  // namespace
 
-void WorldRenderer::Draw(engine::Engine& engine, const engine::View& view) {
+void WorldRenderer::Draw(engine::Engine& engine, const engine::View& view, bool smoothScroll) {
     pixelsPerUnit_ = float(kViewHeight) / (2 * std::max(view.halfHeight, 0.01f));
     // The camera moves in whole frame pixels, so the art stays on the pixel grid; the presenter
     // shifts the finished frame sideways by the rest to keep scrolling smooth. Rounding down
@@ -53,7 +53,7 @@ void WorldRenderer::Draw(engine::Engine& engine, const engine::View& view) {
     const Vec2 whole{std::floor(pixels.x), std::floor(pixels.y)};
     view_ = view;
     view_.centre = whole * (1 / pixelsPerUnit_);
-    subPixel_ = pixels.x - whole.x;
+    subPixel_ = smoothScroll ? pixels.x - whole.x : 0;
     Collect(engine);
     for (const Item& item : items_) DrawItem(*item.component);
 }

@@ -24,8 +24,9 @@ public:
     static constexpr int kFrameHeight = kViewHeight;
 
     WorldRenderer(SpriteBatch& batch, TextureCache& textures) : batch_(batch), textures_(textures) {}
-    /// Draws into the current render target, a frame of kFrameWidth × kFrameHeight pixels.
-    void Draw(engine::Engine& engine, const engine::View& view);
+    /// Draws into the current render target, a frame of kFrameWidth × kFrameHeight pixels; without
+    /// `smoothScroll` the camera keeps to whole frame pixels (subPixel() is 0).
+    void Draw(engine::Engine& engine, const engine::View& view, bool smoothScroll = true);
     /// How far the last frame must move left, in frame pixels within [0, 1), to show the camera
     /// where it really is.
     float subPixel() const { return subPixel_; }

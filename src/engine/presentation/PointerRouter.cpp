@@ -7,8 +7,18 @@
 
 namespace lumbre::engine {
 
+namespace {
+/// The scene started moments ago: a click now was meant for the scene before.
+bool RecienCambiada(const Engine& engine) {
+    const auto& escenas = engine.sceneHistory();
+    return !escenas.empty() &&
+           engine.time().realtime - escenas.back().at < PointerRouter::kSegundosSinPulsarTrasCambio;
+}
+}  // namespace
+
 void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
     Release(pointer);  // a release SDL never reported must not leave a control held
+    const bool recienCambiada = RecienCambiada(engine);
     const std::vector<UiElement> elements = LayoutUi(engine);
     for (auto e = elements.rbegin(); e != elements.rend(); ++e) {  // topmost first
         if (auto* tc = e->object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
@@ -16,6 +26,7 @@ void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
             return;
         }
         if (auto* b = e->object->GetComponent<Button>(); b && b->enabled() && b->interactable && e->box.Contains(point)) {
+            if (recienCambiada) return;
             b->pressedLook = true;
             holds_[pointer].button.reset(b);
             return;

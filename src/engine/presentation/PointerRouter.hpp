@@ -1,7 +1,9 @@
 #pragma once
 // Routes pointers (the mouse and each finger) to the interface. A pointer that goes down on the
 // touch controls holds them until it is released; one that goes down on a button shows it pressed
-// and presses it when released over the same button.
+// and presses it when released over the same button. A click never reaches into the next scene:
+// the buttons of a scene ignore pointers for its first moments, and a press held across a scene
+// change is let go.
 
 #include <cstdint>
 #include <limits>
@@ -17,6 +19,8 @@ namespace lumbre::engine {
 class PointerRouter {
 public:
     static constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+    /// Real seconds after a scene starts during which its buttons ignore pointers.
+    static constexpr double kSegundosSinPulsarTrasCambio = 0.35;
 
     void Down(Engine& engine, std::int64_t pointer, Vec2 point);
     void Move(std::int64_t pointer, Vec2 point);

@@ -22,7 +22,16 @@ TouchControls::Control TouchControls::ControlAt(Vec2 p) const {
     return Control::None;
 }
 
+bool TouchControls::shown() const { return engine::EngineOf(*this).input().lastDevice() == InputDevice::Touch; }
+
+void TouchControls::Update() {
+    if (shown() || holds_.empty()) return;
+    holds_.clear();
+    Publish();
+}
+
 bool TouchControls::PointerDown(std::int64_t pointer, Vec2 point) {
+    if (!shown()) return false;
     const Control c = ControlAt(point);
     if (c == Control::None) return false;
     holds_[pointer] = Hold{c, point.x, ++serial_};
