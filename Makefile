@@ -2,7 +2,12 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps asan bench perf assets clean
+MINUTES ?= 30
+KILL_TRIALS ?= 2000
+
+SECONDS ?= 20
+
+.PHONY: play test build deps asan bench perf assets clean soak fuzz
 
 deps:
 	@scripts/install-deps
@@ -19,6 +24,17 @@ test: build
 
 asan:
 	@$(MAKE) test PRESET=asan
+
+# Every fuzz target (clang, address and undefined-behaviour sanitizers) for SECONDS on its corpus.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@scripts/fuzz build/fuzz $(SECONDS)
+
+# Random input in every scene for MINUTES, memory sampled; then the kill test with KILL_TRIALS kills.
+soak: build
+	@scripts/soak build/$(PRESET)/lumbrevale $(MINUTES) 6 build/$(PRESET)/soak
+	@LUMBRE_KILL_TRIALS=$(KILL_TRIALS) build/$(PRESET)/lumbre_tests --gtest_filter='KillTest.*'
 
 bench: build
 	@build/$(PRESET)/lumbre_bench

@@ -1,7 +1,8 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <cmath>
-
+#include <limits>
 #include <string_view>
 
 namespace lumbre::app {
@@ -9,14 +10,25 @@ namespace lumbre::app {
 namespace {
 constexpr double kMinFps = 1;
 constexpr double kMaxFps = 1000;
+
+/// Only finite numbers: "nan" and "inf" would never be reached by the run time.
 bool ParseDouble(const std::string& s, double& out) {
     try {
         std::size_t used = 0;
         out = std::stod(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(out);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+/// Only plain decimal digits: std::stoull would take "-1" and wrap it.
+bool ParseWhole(std::string_view s, std::uint64_t& out) {
+    if (s.empty() || s.size() > std::numeric_limits<std::uint64_t>::digits10 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    out = std::stoull(std::string(s));
+    return true;
 }
 }  // namespace
 
@@ -32,7 +44,9 @@ const char* UsageText() {
            "  --input FILE         play an input script\n"
            "  --report FILE        write a JSON report at exit\n"
            "  --screenshot T FILE  save the frame at run time T as PNG (may repeat)\n"
-           "  --check-data         validate every scene, template, level and animation file\n"
+           "  --check-data         validate every scene, template, level, animation and sound file\n"
+           "  --debug-log          show the per-frame debug lines on stderr (as LUMBRE_DEBUG_LOG=1)\n"
+           "  --keep-running       the game's quit button does not end the run (for soak runs)\n"
            "  --version, --help\n";
 }
 
@@ -55,6 +69,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.headless = true;
         } else if (arg == "--check-data") {
             cl.checkData = true;
+        } else if (arg == "--debug-log") {
+            cl.debugLog = true;
+        } else if (arg == "--keep-running") {
+            cl.keepRunning = true;
         } else if (arg == "--scene") {
             const char* v = value("a scene name");
             if (!v) return std::nullopt;
@@ -87,14 +105,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         } else if (arg == "--seed") {
             const char* v = value("a whole number");
             if (!v) return std::nullopt;
-            try {
-                std::size_t used = 0;
-                cl.seed = std::stoull(v, &used);
-                if (used != std::string_view(v).size()) throw std::invalid_argument(v);
-            } catch (const std::exception&) {
-                error = std::string("--seed: '") + v + "' is not a whole number";
+            std::uint64_t seed = 0;
+            if (!ParseWhole(v, seed)) {
+                error = std::string("--seed: '") + v + "' is not a whole number of at most 19 digits";
                 return std::nullopt;
             }
+            cl.seed = seed;
         } else if (arg == "--fps") {
             const char* v = value("a number of frames a second");
             if (!v) return std::nullopt;

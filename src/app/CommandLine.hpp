@@ -19,6 +19,8 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool checkData = false;
+    bool debugLog = false;  // the per-frame debug channel on stderr
+    bool keepRunning = false;  // the game's quit button does not end the run (soak runs)
     std::string scene;
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;

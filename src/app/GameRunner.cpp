@@ -12,6 +12,7 @@
 
 #include "app/InputScript.hpp"
 #include "app/RunReport.hpp"
+#include "backends/desktop/DataFolder.hpp"
 #include "backends/desktop/DesktopAdverts.hpp"
 #include "backends/desktop/DesktopApp.hpp"
 #include "backends/desktop/DesktopNotices.hpp"
@@ -76,25 +77,39 @@ int RunGame(const CommandLine& cl) {
 
     const std::filesystem::path dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
     const std::filesystem::path assetsDir = cl.assetsDir.empty() ? DefaultAssetsDir() : cl.assetsDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    // Locked before log.txt is opened: a second copy must not touch the first one's files.
+    const desktop::DataFolder folder(dataDir);
+    if (folder.state() == desktop::DataFolder::State::InUse) {
+        std::cerr << "Lumbrevale is already running on the data folder " << dataDir.string()
+                  << ": close it first, or start this copy with another --data-dir.\n";
+        return 1;
+    }
+    const bool storing = folder.state() == desktop::DataFolder::State::Usable;
+    auto inFolder = [&](const char* name) { return storing ? dataDir / name : std::filesystem::path(); };
 
     engine::Services services;
-    // LUMBRE_DEBUG_LOG=1 shows the per-frame debug channel on stderr.
+    // LUMBRE_DEBUG_LOG=1 or --debug-log shows the per-frame debug channel on stderr.
     const char* debugLog = std::getenv("LUMBRE_DEBUG_LOG");
-    const bool debugChannel = debugLog != nullptr && std::string_view(debugLog) == "1";
-    auto log = std::make_unique<desktop::FileLog>(dataDir / "log.txt", true, debugChannel);
+    const bool debugChannel = cl.debugLog || (debugLog != nullptr && std::string_view(debugLog) == "1");
+    auto log = std::make_unique<desktop::FileLog>(inFolder("log.txt"), true, debugChannel);
     Log& logRef = *log;
     auto notices = std::make_unique<desktop::DesktopNotices>(logRef);
-    services.settings = std::make_unique<desktop::FileSettings>(dataDir / "settings.json", logRef);
+    if (!storing) {
+        logRef.Write("No saving this session: " + folder.problem());
+        notices->Show("No se guarda nada en esta sesión: " + folder.problem(),
+                      "Nothing is saved this session: " + folder.problem());
+    }
+    services.settings = std::make_unique<desktop::FileSettings>(inFolder("settings.json"), logRef, *notices);
     services.clock = std::make_unique<desktop::SystemClock>();
     const auto seed = cl.seed.value_or(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
     services.random = std::make_unique<engine::SeededRandom>(seed);
-    services.app = std::make_unique<desktop::DesktopApp>(dataDir, logRef, !cl.headless);
-    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *services.clock, dataDir / "adverts.txt");
+    auto app = std::make_unique<desktop::DesktopApp>(dataDir, storing, logRef, !cl.headless);
+    if (cl.keepRunning) app->keepRunning();
+    services.app = std::move(app);
+    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *services.clock, inFolder("adverts.txt"));
     auto notifications =
-        std::make_unique<desktop::DesktopNotifications>(dataDir / "notifications.json", *services.clock, logRef);
+        std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef);
     std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get(), notices.get()};
     services.adverts = std::move(adverts);
     services.notifications = std::move(notifications);
@@ -133,6 +148,7 @@ int RunGame(const CommandLine& cl) {
     engine.beforeFrame = [&](engine::Engine& e) { player.Apply(e, runSeconds); };
 
     std::size_t nextShot = 0;
+    bool screenshotFailed = false;
     auto shots = cl.screenshots;
     std::sort(shots.begin(), shots.end(), [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
     auto last = std::chrono::steady_clock::now();
@@ -148,14 +164,17 @@ int RunGame(const CommandLine& cl) {
         engine.Frame(frameUs);
         runSeconds = engine.time().realtime;
         while (nextShot < shots.size() && runSeconds + 1e-9 >= shots[nextShot].at) {
-            engine.presenter()->SaveScreenshot(engine, shots[nextShot].file.string());
+            if (!engine.presenter()->SaveScreenshot(engine, shots[nextShot].file.string())) {
+                std::cerr << "Cannot write the screenshot " << shots[nextShot].file.string() << "\n";
+                screenshotFailed = true;
+            }
             ++nextShot;
         }
         if (cl.seconds && runSeconds + 1e-9 >= *cl.seconds) break;
     }
     engine.settings().Save();
     if (!cl.report.empty() && !WriteRunReport(engine, cl.report)) return 1;
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }
 
 }  // namespace lumbre::app

@@ -1,6 +1,7 @@
 #include "app/InputScript.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/Engine.hpp"
@@ -51,7 +52,7 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         try {
             std::size_t used = 0;
             e.at = std::stod(first, &used);
-            if (used != first.size()) throw std::invalid_argument(first);
+            if (used != first.size() || !std::isfinite(e.at)) throw std::invalid_argument(first);
         } catch (const std::exception&) {
             return fail("'" + first + "' is not a time in seconds");
         }

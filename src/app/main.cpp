@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/GameRunner.hpp"
+#include "backends/openal/SoundFile.hpp"
 #include "engine/Registration.hpp"
 #include "engine/data/DataCheck.hpp"
 #include "platform/Registry.hpp"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     if (cl->checkData) {
         Registry registry;
         register_all_components(registry);
-        return data::CheckData(cl->assetsDir.empty() ? app::DefaultAssetsDir() : cl->assetsDir, registry, std::cout);
+        return data::CheckData(cl->assetsDir.empty() ? app::DefaultAssetsDir() : cl->assetsDir, registry, std::cout,
+                               &openal::SoundFile::Problem);
     }
     return app::RunGame(*cl);
 }

@@ -10,6 +10,7 @@
 #include "platform/Registry.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 #include "progression/MisionesDiarias.hpp"
 
 namespace lumbre {
@@ -42,7 +43,7 @@ void Collectables::Recoger() {
     float efectoSegundos = 0;
     switch (tipo) {
         case TipoDeItem::vida:
-            if (auto* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas += 1;
+            if (auto* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas = SaturatingAdd(registro->numeroDeVIdas, 1);
             efectoSegundos = kEfectoVidaSegundos;
             break;
         case TipoDeItem::posionDeVida:
@@ -59,9 +60,9 @@ void Collectables::Recoger() {
         case TipoDeItem::dineroDelJuego:
             if (audioCollectable) audioCollectable->PlayOneShot(audioClipCollectable);
             if (auto* registro = ObjetosNoDestruibles::sharedInstance.get())
-                registro->dineroDelJuego += valorPorDineroDelJuego;
+                registro->dineroDelJuego = SaturatingAdd(registro->dineroDelJuego, valorPorDineroDelJuego);
             if (auto* misiones = MisionesDiarias::sharedInstance.get())
-                misiones->numeroDeMonedasGanadas += valorPorDineroDelJuego;
+                misiones->numeroDeMonedasGanadas = SaturatingAdd(misiones->numeroDeMonedasGanadas, valorPorDineroDelJuego);
             efectoSegundos = kEfectoMonedaSegundos;
             break;
         default:
@@ -82,11 +83,11 @@ void Collectables::DestruirItem() {
 }
 
 void Collectables::AumentarVidasPorPublicidad(int aumento) {
-    if (auto* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas += aumento;
+    if (auto* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas = SaturatingAdd(registro->numeroDeVIdas, aumento);
 }
 
 void Collectables::AumentarDineroPorPublicidad(int aumento) {
-    if (auto* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->dineroDelJuego += aumento;
+    if (auto* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->dineroDelJuego = SaturatingAdd(registro->dineroDelJuego, aumento);
 }
 
 void Collectables::CogerpuntosDeSalud(float /*puntos*/) {

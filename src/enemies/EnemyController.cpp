@@ -12,6 +12,7 @@
 #include "platform/Registry.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 #include "progression/MisionesDiarias.hpp"
 
 namespace lumbre {
@@ -58,10 +59,10 @@ void EnemyController::OnTriggerEnter(Collider& other) {
 
 void EnemyController::Pisado(GameObject& player) {
     if (auto* registro = ObjetosNoDestruibles::sharedInstance.get())
-        registro->dineroDelJuego += cantidadDeRecompensaPorMuerte;
+        registro->dineroDelJuego = SaturatingAdd(registro->dineroDelJuego, cantidadDeRecompensaPorMuerte);
     if (auto* misiones = MisionesDiarias::sharedInstance.get()) {
-        misiones->numeroDeMonedasGanadas += cantidadDeRecompensaPorMuerte;
-        misiones->numeroDeEnemigosMuertos += 1;
+        misiones->numeroDeMonedasGanadas = SaturatingAdd(misiones->numeroDeMonedasGanadas, cantidadDeRecompensaPorMuerte);
+        misiones->numeroDeEnemigosMuertos = SaturatingAdd(misiones->numeroDeEnemigosMuertos, 1);
     }
     if (audioEnemigo) audioEnemigo->Play();
     if (auto* forma = gameObject().GetComponentInChildren<PolygonCollider>()) forma->setEnabled(false);

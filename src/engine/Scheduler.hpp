@@ -39,6 +39,8 @@ public:
     }
 
     std::size_t liveRuns() const { return runs_.size(); }
+    /// Delayed calls still waiting.
+    std::size_t pendingCalls() const { return calls_.size(); }
     std::size_t runsOf(const Component& owner, std::string_view name) const;
 
     void Suspend(std::uint64_t runId, WaitKind kind, float seconds) override;

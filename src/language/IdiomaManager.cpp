@@ -205,10 +205,17 @@ void IdiomaManager::LeyendoTextos() {
         diccionarioIdiomas = textosSpanish();
         world().log().Debug("Esta en español");
     }
+    // The flag only ever goes to true, so a call already waiting does what another would: while
+    // the game stands still (pause, an advert) a new one every frame would pile up unbounded.
+    if (paradaPendiente_) return;
+    paradaPendiente_ = true;
     Invoke("PararTexto", kSegundosParaPararTexto);
 }
 
-void IdiomaManager::PararTexto() { seEjecutoTexto = true; }
+void IdiomaManager::PararTexto() {
+    paradaPendiente_ = false;
+    seEjecutoTexto = true;
+}
 
 void IdiomaManager::Update() {
     const SeleccionDeIdiomaUI* seleccion = SeleccionDeIdiomaUI::sharedinstance.get();

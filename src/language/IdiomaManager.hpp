@@ -49,6 +49,9 @@ public:
     void Awake() override;
     void Update() override;
     static void Describe(ClassBuilder<IdiomaManager>& c);
+
+private:
+    bool paradaPendiente_ = false;  // a "PararTexto" call is waiting
 };
 
 template <> struct EnumNames<IdiomaManager::Idioma> {

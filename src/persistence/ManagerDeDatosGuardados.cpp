@@ -1,8 +1,6 @@
 #include "persistence/ManagerDeDatosGuardados.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,11 +20,12 @@ Ref<ManagerDeDatosGuardados> ManagerDeDatosGuardados::sharedInstance;
 
 namespace {
 constexpr const char* kNombreArchivo = "save.dat";
+constexpr const char* kSufijoCopia = ".bak";  // the previous good save
 constexpr const char* kLogGuardado = "Se guardo el archivooooooooooooo";
 constexpr const char* kLogCargado = "Se está cargando el archivo que s eguardo antes";
 
-// Only entry 0 of each bought-flag list is saved in save.dat. A list left empty by the level data
-// counts as "not bought" rather than being read past its end, and gets its entry 0 back at a load.
+// Only entry 0 of each bought-flag list is saved in save.dat. A list left empty by the level data counts as
+// "not bought" rather than being read past its end, and gets its entry 0 back at a load.
 bool PrimeraEntrada(const std::vector<bool>& lista) { return !lista.empty() && lista.front(); }
 void PonerPrimeraEntrada(std::vector<bool>& lista, bool valor) {
     if (lista.empty())
@@ -41,25 +40,23 @@ void PonerRestoDeEntradas(std::vector<bool>& lista, const std::vector<bool>& gua
     for (std::size_t i = 1; i < lista.size() && i < guardadas.size(); ++i) lista[i] = guardadas[i];
 }
 
-std::optional<std::string> LeerArchivo(const std::filesystem::path& ruta, std::string& error) {
-    std::ifstream archivo(ruta, std::ios::binary);
-    if (!archivo) {
-        error = "no se puede abrir";
-        return std::nullopt;
-    }
-    std::string contenido(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>{});
-    if (archivo.bad()) {
-        error = "error de lectura";
-        return std::nullopt;
-    }
-    return contenido;
-}
-
 /// The highest index of a template list, or nothing when the list is not known here.
 std::optional<std::int32_t> UltimoIndice(const std::vector<Prefab> PersonajesManager::*lista) {
     const PersonajesManager* personajes = PersonajesManager::sharedInstance.get();
     if (!personajes || (personajes->*lista).empty()) return std::nullopt;
     return static_cast<std::int32_t>((personajes->*lista).size()) - 1;
+}
+std::string_view Texto(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// The file's bytes when they hold a well-formed DataSave (read into `data`); nothing otherwise.
+std::optional<std::vector<std::uint8_t>> LeerPartida(const std::string& archivo, DataSave& data, std::string& error) {
+    const auto contenido = ReadWholeFile(archivo, error);
+    if (!contenido) return std::nullopt;
+    std::vector<std::uint8_t> bytes(contenido->begin(), contenido->end());
+    if (!ReadDataSave(bytes, data, error)) return std::nullopt;
+    return bytes;
 }
 }  // namespace
 
@@ -71,12 +68,21 @@ void ManagerDeDatosGuardados::Awake() {
 void ManagerDeDatosGuardados::Start() { Cargar(); }
 
 // Each new file is written beside the old one and renamed over it, so a failed or interrupted
-// save leaves the last good save in place. The bought lists go first: a save cut short between
-// the two files can keep a purchase whose coins are not yet taken, never take coins for nothing.
+// save leaves the last good save in place; that good save is first kept as the backup. The bought
+// lists go first: a save cut short between the two files can keep a purchase whose coins are not
+// yet taken, never take coins for nothing.
 void ManagerDeDatosGuardados::Guardar() {
     const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
     if (!registro) {
         world().log().Write("No se pudo guardar el archivo: no hay ObjetosNoDestruibles");
+        return;
+    }
+    if (!world().app().storageAvailable()) {
+        world().log().Debug("No se guarda: no hay carpeta de datos en esta sesión");
+        return;
+    }
+    if (archivoRechazadoEnSuSitio_) {
+        world().log().Write("No se guarda: " + filePath + " no se pudo leer ni apartar, y no se sobrescribe");
         return;
     }
     DataSave data;
@@ -88,16 +94,26 @@ void ManagerDeDatosGuardados::Guardar() {
     data.personajeComprado0 = PrimeraEntrada(registro->personajeCompradoCheck);
     data.objetoDComprado0 = PrimeraEntrada(registro->objetoDcompradoCheck);
 
-    const std::vector<std::uint8_t> bytes = WriteDataSave(data);
     std::string error;
+    DataSave anterior;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(filePath, ec))) {
+        if (const auto previo = LeerPartida(filePath, anterior, error); !previo) {
+            // Damaged since the load: it is kept, not overwritten.
+            if (const auto aparte = KeepAside(filePath, error))
+                world().log().Write("Archivo ilegible guardado como " + aparte->string());
+        } else if (!WriteFileAtomically(CopiaDeSeguridad(), Texto(*previo), error)) {
+            world().log().Write("No se pudo guardar la copia de seguridad: " + error);
+        }
+    }
     const std::string compras =
         WriteBoughtLists({registro->personajeCompradoCheck, registro->objetoDcompradoCheck});
     if (!WriteFileAtomically(RutaDeComprados(), compras, error)) {
         world().log().Write("No se pudo guardar el archivo: " + error);
         return;
     }
-    const std::string_view contenido(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!WriteFileAtomically(filePath, contenido, error)) {
+    const std::vector<std::uint8_t> bytes = WriteDataSave(data);
+    if (!WriteFileAtomically(filePath, Texto(bytes), error)) {
         world().log().Write("No se pudo guardar el archivo: " + error);
         return;
     }
@@ -105,19 +121,15 @@ void ManagerDeDatosGuardados::Guardar() {
 }
 
 void ManagerDeDatosGuardados::Cargar() {
+    archivoRechazadoEnSuSitio_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(filePath, ec)) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(filePath, ec))) return;
 
-    std::string error;
-    const std::optional<std::string> contenido = LeerArchivo(filePath, error);
-    if (!contenido) {
-        world().log().Write("No se pudo cargar el archivo " + filePath + ": " + error);
-        return;
-    }
     DataSave data;
-    if (!ReadDataSave(std::vector<std::uint8_t>(contenido->begin(), contenido->end()), data, error)) {
+    std::string error;
+    if (!LeerPartida(filePath, data, error)) {
         world().log().Write("No se pudo cargar el archivo " + filePath + ": " + error);
-        return;
+        if (!ApartarYRecuperar(data)) return;
     }
     ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
     if (!registro) {
@@ -136,6 +148,33 @@ void ManagerDeDatosGuardados::Cargar() {
     world().log().Write(kLogCargado);
 }
 
+// A save the game refuses is never overwritten: it is moved aside under a name that says so, the
+// backup takes its place when it reads well, and the player is told on screen.
+bool ManagerDeDatosGuardados::ApartarYRecuperar(DataSave& data) {
+    std::string error;
+    const auto aparte = KeepAside(filePath, error);
+    if (!aparte) {
+        archivoRechazadoEnSuSitio_ = true;
+        world().log().Write("No se pudo apartar el archivo rechazado: " + error);
+        world().notices().Show("No se pudo leer la partida guardada " + filePath + " ni apartarla: no se guardará encima.",
+                               "The save " + filePath + " could not be read nor moved aside: it will not be overwritten.");
+        return false;
+    }
+    const std::string copia = CopiaDeSeguridad();
+    const auto bytes = LeerPartida(copia, data, error);
+    const bool recuperada = bytes && WriteFileAtomically(filePath, Texto(*bytes), error);
+    world().log().Write("Archivo rechazado guardado como " + aparte->string() +
+                        (recuperada ? "; se cargó la copia de seguridad " + copia : "; no hay copia de seguridad utilizable"));
+    world().notices().Show(
+        "No se pudo leer la partida guardada. Hay una copia en " + aparte->string() + ". " +
+            (recuperada ? "Se cargó la copia de seguridad anterior." : "Empiezas con una partida nueva."),
+        "The save could not be read. A copy is at " + aparte->string() + ". " +
+            (recuperada ? "The previous backup was loaded." : "You start a new game."));
+    return recuperada;
+}
+
+std::string ManagerDeDatosGuardados::CopiaDeSeguridad() const { return filePath + kSufijoCopia; }
+
 // A save.dat from before the companion existed loads as it always did.
 void ManagerDeDatosGuardados::CargarComprados(ObjetosNoDestruibles& registro) {
     const std::string ruta = RutaDeComprados();
@@ -143,7 +182,7 @@ void ManagerDeDatosGuardados::CargarComprados(ObjetosNoDestruibles& registro) {
     if (!std::filesystem::exists(ruta, ec)) return;
     std::string error;
     BoughtLists comprados;
-    const std::optional<std::string> contenido = LeerArchivo(ruta, error);
+    const std::optional<std::string> contenido = ReadWholeFile(ruta, error);
     if (!contenido || !ReadBoughtLists(*contenido, comprados, error)) {
         world().log().Write("No se pudo cargar el archivo " + ruta + ": " + error + "; las compras quedan como estaban");
         return;

@@ -27,12 +27,17 @@ public:
 
     /// Writes the file from the progress record and the completed-level count.
     void Guardar();
-    /// Reads the file into the record, if it exists and is well formed.
+    /// Reads the file into the record, if it exists and is well formed. A file it refuses is moved
+    /// aside, the backup of the previous good save is loaded instead, and the player is told.
     void Cargar();
 
     static void Describe(ClassBuilder<ManagerDeDatosGuardados>& c);
 
 private:
+    bool ApartarYRecuperar(DataSave& data);
+    std::string CopiaDeSeguridad() const;  // "<filePath>.bak"
+    /// The file at filePath was refused and could not be moved aside: saving would destroy it.
+    bool archivoRechazadoEnSuSitio_ = false;
     void CargarComprados(ObjetosNoDestruibles& registro);
     void Acotar(DataSave& data);
     /// The companion beside save.dat that keeps every bought flag.

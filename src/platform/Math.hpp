@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lumbre {
 
@@ -67,5 +68,12 @@ inline bool SamePlace(Vec3 a, Vec3 b) {
 
 template <class T>
 constexpr T Clamp(T v, T lo, T hi) { return std::max(lo, std::min(v, hi)); }
+
+/// a + b held at the ends of int's range: counters of coins, lives and missions saturate.
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 }  // namespace lumbre

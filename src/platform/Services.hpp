@@ -56,6 +56,8 @@ class App {
 public:
     virtual ~App() = default;
     virtual std::filesystem::path PrivateStorageDirectory() const = 0;
+    /// False when the storage folder cannot be used this run: nothing is saved (the player was told).
+    virtual bool storageAvailable() const = 0;
     virtual void Quit() = 0;
     virtual bool quitRequested() const = 0;
     virtual void OpenURL(std::string_view url) = 0;

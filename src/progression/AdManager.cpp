@@ -9,6 +9,7 @@
 #include "platform/Registry.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 
 namespace lumbre {
 
@@ -76,7 +77,7 @@ void AdManager::OnAdvertFinish(std::string_view placementId, ShowResult result) 
         world().log().Write("Recompenzar al jugador con vidas ");
         Guardar();
     } else if (placementId == rewardedVideoDineroAd) {
-        if (registro) registro->dineroDelJuego += kMonedasPorVideo;
+        if (registro) registro->dineroDelJuego = SaturatingAdd(registro->dineroDelJuego, kMonedasPorVideo);
         Guardar();
     }
     if (placementId == interstitialAd) world().log().Write("Vio la publicidad completa");

@@ -4,6 +4,7 @@
 #include "platform/Registry.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 #include "progression/MisionesDiarias.hpp"
 
 namespace lumbre {
@@ -29,7 +30,7 @@ void GestorDeNiveles::Start() {
 // Waits for the scene's missions to have read their stored counters at their start.
 Routine GestorDeNiveles::ContarPartidaAlCargar() {
     co_await NextFrame();
-    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas += 1;
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas = SaturatingAdd(misiones->numeroDePartidasJugadas, 1);
 }
 
 // Still alive a frame after the request: the level did not load.
@@ -68,7 +69,7 @@ void GestorDeNiveles::DesbloquearNivel() {
         if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get()) guardado->Guardar();
     }
     CambiarNivel(0);
-    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasGanadas += 1;
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasGanadas = SaturatingAdd(misiones->numeroDePartidasGanadas, 1);
 }
 
 void GestorDeNiveles::JugandoElNivelDeLasMisiones() {
@@ -76,7 +77,8 @@ void GestorDeNiveles::JugandoElNivelDeLasMisiones() {
         partidaPorContar_ = true;
         return;
     }
-    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas += 1;
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get())
+        misiones->numeroDePartidasJugadas = SaturatingAdd(misiones->numeroDePartidasJugadas, 1);
 }
 
 void GestorDeNiveles::SalirDelJuego() { world().app().Quit(); }

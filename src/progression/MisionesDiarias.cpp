@@ -4,6 +4,7 @@
 
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 
 namespace lumbre {
 
@@ -67,12 +68,12 @@ void MisionesDiarias::Recoge3RecompensasAlDiaCheck() { Comprobar(*this, kMisione
 void MisionesDiarias::Gana30MonedasDeOroCheck() { Comprobar(*this, kMisiones[4]); }
 
 void MisionesDiarias::ContadorDeVecesRecompensa() {
-    numeroDeVecesQuePresionaLaRecompensa += 1;
+    numeroDeVecesQuePresionaLaRecompensa = SaturatingAdd(numeroDeVecesQuePresionaLaRecompensa, 1);
     world().log().Write("Subio el coso del cofre en una unidad ");
 }
 
-void MisionesDiarias::ContadorDeVecesQueJuegaUnaPartida() { numeroDePartidasJugadas += 1; }
-void MisionesDiarias::ContadorDeVecesQueGanaUnaPartida() { numeroDePartidasGanadas += 1; }
+void MisionesDiarias::ContadorDeVecesQueJuegaUnaPartida() { numeroDePartidasJugadas = SaturatingAdd(numeroDePartidasJugadas, 1); }
+void MisionesDiarias::ContadorDeVecesQueGanaUnaPartida() { numeroDePartidasGanadas = SaturatingAdd(numeroDePartidasGanadas, 1); }
 
 void MisionesDiarias::ReestablecerLasMisiones() {
     Settings& settings = world().settings();

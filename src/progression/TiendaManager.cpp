@@ -9,6 +9,7 @@
 #include "platform/Registry.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
+#include "platform/Math.hpp"
 
 namespace lumbre {
 
@@ -80,7 +81,7 @@ void TiendaManager::ReduccionPorCompra(int cantidadDeDineroAPagar) {
 
 void TiendaManager::CantidadDeVidasObtenidas(int cantidad) {
     if (!alcanzaElDinero) return;
-    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas += cantidad;
+    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas = SaturatingAdd(registro->numeroDeVIdas, cantidad);
 }
 
 void TiendaManager::EleccionNumeroLista(int num) { numBP = num; }

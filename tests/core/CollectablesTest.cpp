@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "core/Collectables.hpp"
@@ -159,6 +160,22 @@ TEST(Collectables, RewardOperationsAddToTheRecordAndCapThePotion) {
     it.item->valorIncrementoSalud = 0.4f;
     it.item->CogerpuntosDeSalud(0.9f);
     EXPECT_FLOAT_EQ(it.item->valorIncrementoSalud, 0.4f);
+}
+
+TEST(Collectables, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTope = std::numeric_limits<int>::max();
+    Harness h;
+    TinyLevel nivel(h);
+    h.RunSeconds(0.5);
+    nivel.record->dineroDelJuego = kTope;
+    nivel.record->numeroDeVIdas = kTope;
+    Item moneda = PonerItem(h, TipoDeItem::dineroDelJuego, {3, 0.7f, 0});
+    nivel.Llevar({3, 0.7f, 0});
+    h.RunFrames(3);
+    moneda.item->AumentarVidasPorPublicidad(3);
+    moneda.item->AumentarDineroPorPublicidad(25);
+    EXPECT_EQ(nivel.record->dineroDelJuego, kTope);
+    EXPECT_EQ(nivel.record->numeroDeVIdas, kTope);
 }
 
 }  // namespace

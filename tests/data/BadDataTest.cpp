@@ -93,6 +93,17 @@ TEST_F(BadDataTest, EachProblemStopsTheLoadWithOneClearMessage) {
         {"objects that are no list", level,
          MapText(1, 1, R"({"id": 2, "name": "Cosas", "type": "objectgroup", "objects": 5})"),
          {level, "layer \"Cosas\" (id 2)", "field \"objects\"", "expected a list"}},
+        {"a number past what a field can hold", scene, ProbeScene(R"("real": 1e20)"),
+         {scene, "object \"A\"", "field \"FieldProbe.real\"", "out of range"}},
+        {"a map too wide to be a level", level, MapText(100000, 1, TileLayerText(1, "Ground", 1, 1, "0")),
+         {level, "field \"width\"", "from 1 to 4096"}},
+        {"an object far outside the map", level,
+         Level(R"({"id": 2, "name": "Lejos", "point": true, "rotation": 0, "type": "", "visible": true,
+                   "x": 1e13, "y": 8, "width": 0, "height": 0})"),
+         {level, "object \"Lejos\" (id 2)", "field \"x\"", "expected a number from"}},
+        {"a tileset collision rectangle of absurd width", level,
+         MapText(1, 1, TileLayerText(1, "Ground", 1, 1, "1"), "[]", "../tilesets/ancho.tsj"),
+         {level, "tilesets/ancho.tsj", "field \"tiles[0].objectgroup.objects[0].width\"", "expected a number from"}},
         {"missing tileset file", level,
          MapText(1, 1, TileLayerText(1, "Ground", 1, 1, "0"), "[]", "../tilesets/x.tsj"),
          {level, "field \"tilesets[0].source\"", "tilesets/x.tsj: missing file"}},
@@ -100,6 +111,10 @@ TEST_F(BadDataTest, EachProblemStopsTheLoadWithOneClearMessage) {
     assets.Write("prefabs/vacio.json", R"({"name": "Vacio"})");
     assets.Write("tilesets/t.tsj", TilesetText());
     assets.Write("tilesets/t.png", PngHeader(64, 16));
+    std::string ancho = TilesetText();
+    const std::string rectangulo = R"("width": 16, "height": 16})";
+    ancho.replace(ancho.find(rectangulo), rectangulo.size(), R"("width": 1.6e13, "height": 16})");
+    assets.Write("tilesets/ancho.tsj", ancho);
     assets.Write("scenes/Buena.json", R"({"objects": [{"name": "Viejo"}]})");
     Harness& h = Start();
     ASSERT_TRUE(h.LoadScene("Buena"));
@@ -131,6 +146,41 @@ TEST_F(BadDataTest, ATemplateThatPlacesItselfIsAnErrorNotARecursion) {
     EXPECT_NE(error.find("prefabs/eco.json: the template places itself"), std::string::npos) << error;
     EXPECT_TRUE(engine().AllObjects().empty());
     (void)h;
+}
+
+// Names in data and scene names stay inside the assets folder, even where a file outside exists.
+TEST_F(BadDataTest, NamesLeadingOutOfTheAssetsFolderAreRefused) {
+    TempAssets fuera;
+    fuera.Write("prefabs/x.json", R"({"name": "DeFuera"})");
+    fuera.Write("scenes/Fuera.json", R"({"objects": [{"name": "DeFuera"}]})");
+    fuera.Write("sounds/s.wav", "RIFF");
+    const std::string subir = "../" + fuera.root().filename().string();
+    const std::string absoluto = fuera.root().string();
+    struct Caso {
+        std::string scene;
+        std::string expected;
+    };
+    const Caso casos[] = {
+        {Scene(R"({"prefab": ")" + subir + R"(/prefabs/x", "name": "X"})"), "outside the assets folder"},
+        {Scene(R"({"prefab": ")" + absoluto + R"(/prefabs/x", "name": "X"})"), "outside the assets folder"},
+        {ProbeScene(R"("sonido": ")" + absoluto + R"(/sounds/s.wav")"), "is outside the assets folder"},
+        {ProbeScene(R"("sonido": "sounds/../../)" + fuera.root().filename().string() + R"(/sounds/s.wav")"),
+         "is outside the assets folder"},
+    };
+    Harness& h = Start();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.scene);
+        assets.Write("scenes/Mala.json", c.scene);
+        std::string error;
+        EXPECT_FALSE(engine().LoadSceneNow("Mala", &error));
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+    for (const std::string& nombre : {subir + "/scenes/Fuera", absoluto + "/scenes/Fuera", std::string("..")}) {
+        std::string error;
+        EXPECT_FALSE(engine().LoadSceneNow(nombre, &error)) << nombre;
+        EXPECT_NE(error.find("is not a scene name"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(h.log().Contains("DeFuera"));
 }
 
 TEST_F(BadDataTest, AMissingSceneIsReported) {

@@ -131,12 +131,34 @@ TEST(DesktopNotifications, ANotificationDueWhileTheGameWasClosedIsDroppedAtStart
 }
 
 TEST(DesktopNotifications, ADamagedFileIsReportedAndSchedulingStartsAfresh) {
+    const char* damaged[] = {
+        "{\"nextId\": 4, \"scheduled\": [{\"id\": 1",
+        "{\"nextId\": 1e20, \"scheduled\": []}",
+        "{\"nextId\": 2147483648, \"scheduled\": []}",
+        "{\"nextId\": 0, \"scheduled\": []}",
+        ("{\"nextId\": 4, \"scheduled\": [{\"id\": 99999999999, \"channel\": \"c\", \"title\": \"t\", "
+         "\"text\": \"x\", \"smallIcon\": \"s\", \"largeIcon\": \"l\", \"fireTime\": \"15/06/2026 11:00:00\"}]}"),
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        Escena e;
+        std::ofstream(e.archivo) << text;
+        e.Arrancar();
+        EXPECT_TRUE(e.h.log().Contains("dañado"));
+        EXPECT_TRUE(e.avisos->pending().empty());
+        EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez), "channel_id"), 1);
+    }
+}
+
+TEST(DesktopNotifications, IdentifiersStartAgainAfterTheLargestAndSkipPendingOnes) {
     Escena e;
-    std::ofstream(e.archivo) << "{\"nextId\": 4, \"scheduled\": [{\"id\": 1";
+    std::ofstream(e.archivo) << "{\"nextId\": 2147483647, \"scheduled\": [{\"id\": 1, \"channel\": \"c\", "
+                                "\"title\": \"t\", \"text\": \"x\", \"smallIcon\": \"s\", \"largeIcon\": \"l\", "
+                                "\"fireTime\": \"15/06/2026 11:00:00\"}]}";
     e.Arrancar();
-    EXPECT_TRUE(e.h.log().Contains("dañado"));
-    EXPECT_TRUE(e.avisos->pending().empty());
-    EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez), "channel_id"), 1);
+    ASSERT_EQ(e.avisos->pending().size(), 1u);
+    EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez.AddDays(1)), "channel_id"), 2147483647);
+    EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez.AddDays(1)), "channel_id"), 2);
 }
 
 }  // namespace

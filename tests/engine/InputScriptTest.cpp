@@ -46,6 +46,8 @@ TEST(InputScript, BadLinesNameTheLineAndTheFault) {
         {"1 tap A_Button extra", 1, "unexpected"},
         {"1 press", 1, "object name"},
         {"-1 quit", 1, "negative"},
+        {"nan quit", 1, "not a time"},
+        {"1 quit\ninf quit", 2, "not a time"},
         {"from", 1, "scene name"},
         {"from Menu Tienda", 1, "unexpected"},
     };

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "backends/desktop/FileSettings.hpp"
 #include "backends/headless/CapturedLog.hpp"
+#include "backends/headless/RecordedNotices.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/Input.hpp"
 #include "platform/Math.hpp"
+#include "support/FullDisk.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::test {
@@ -27,42 +30,114 @@ std::string ReadAll(const std::filesystem::path& p) {
 TEST(FileSettings, RoundTripsIntsAndTexts) {
     const auto dir = TempFolder("settings");
     headless::CapturedLog log;
+    headless::RecordedNotices notices;
     {
-        desktop::FileSettings s(dir / "settings.json", log);
+        desktop::FileSettings s(dir / "settings.json", log, notices);
         s.SetInt("mision1", 3);
+        s.SetInt("grande", std::numeric_limits<int>::min());
         s.SetString("hora", "16/06/2026 00:00:00");
         s.Save();
     }
-    desktop::FileSettings again(dir / "settings.json", log);
+    desktop::FileSettings again(dir / "settings.json", log, notices);
     EXPECT_EQ(again.GetInt("mision1", 0), 3);
+    EXPECT_EQ(again.GetInt("grande", 0), std::numeric_limits<int>::min());
     EXPECT_EQ(again.GetString("hora", ""), "16/06/2026 00:00:00");
     EXPECT_EQ(again.GetInt("nada", 7), 7);
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(notices.shown().empty());
 }
 
-TEST(FileSettings, ADamagedFileGivesDefaultsOneLogLineAndIsKeptAside) {
-    const auto dir = TempFolder("damaged");
-    { std::ofstream(dir / "settings.json") << "{\"ints\": {\"Cambio\": 1"; }
+// A file the store refuses (damaged, or a number its type cannot hold) is kept aside untouched,
+// the last good file read comes back, and the player is told where the copy is.
+TEST(FileSettings, ARefusedFileIsKeptAsideAndTheLastGoodOneIsUsed) {
+    const char* refused[] = {
+        "{\"ints\": {\"Cambio\": 1",
+        "{\"ints\": {\"idIdioma\": 1e20}, \"texts\": {}}",
+        "{\"ints\": {\"idIdioma\": 2147483648}, \"texts\": {}}",
+        "{\"ints\": {\"idIdioma\": -2147483649}, \"texts\": {}}",
+        "{\"ints\": {\"idIdioma\": 1.5}, \"texts\": {}}",
+        "{\"ints\": {}, \"texts\": {\"hora\": 3}}",
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        const auto dir = TempFolder("damaged");
+        headless::CapturedLog log;
+        headless::RecordedNotices notices;
+        { std::ofstream(dir / "settings.json") << "{\"ints\": {\"idIdioma\": 2}, \"texts\": {}}"; }
+        { desktop::FileSettings first(dir / "settings.json", log, notices); }
+        { std::ofstream(dir / "settings.json") << text; }
+        {
+            desktop::FileSettings s(dir / "settings.json", log, notices);
+            EXPECT_EQ(s.GetInt("idIdioma", 0), 2);
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].find("settings.json"), std::string::npos);
+            EXPECT_EQ(ReadAll(dir / "settings.json.rejected"), text);
+            const std::string aside = (dir / "settings.json.rejected").string();
+            EXPECT_TRUE(notices.Contains("The settings could not be read. A copy is at " + aside));
+        }
+        desktop::FileSettings later(dir / "settings.json", log, notices);
+        EXPECT_EQ(later.GetInt("idIdioma", 0), 2) << "the good settings are back in place";
+    }
+}
+
+TEST(FileSettings, ARefusedFileWithoutABackupGivesDefaults) {
+    const auto dir = TempFolder("nobackup");
+    { std::ofstream(dir / "settings.json") << "no es json"; }
     headless::CapturedLog log;
-    desktop::FileSettings s(dir / "settings.json", log);
+    headless::RecordedNotices notices;
+    desktop::FileSettings s(dir / "settings.json", log, notices);
     EXPECT_EQ(s.GetInt("Cambio", 0), 0);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("settings.json"), std::string::npos);
-    EXPECT_EQ(ReadAll(dir / "settings.json.damaged"), "{\"ints\": {\"Cambio\": 1");
+    EXPECT_TRUE(notices.Contains("The defaults are used"));
+    EXPECT_EQ(ReadAll(dir / "settings.json.rejected"), "no es json");
 }
 
 TEST(FileSettings, AFailedWriteKeepsTheOldFile) {
     const auto dir = TempFolder("failwrite");
     headless::CapturedLog log;
-    desktop::FileSettings s(dir / "settings.json", log);
+    headless::RecordedNotices notices;
+    desktop::FileSettings s(dir / "settings.json", log, notices);
     s.SetInt("a", 1);
     s.Save();
     const std::string before = ReadAll(dir / "settings.json");
-    std::filesystem::create_directory(dir / "settings.json.tmp");  // the temporary file cannot be made
-    s.SetInt("a", 2);
-    s.Save();
+    {
+        const FullDisk full;
+        s.SetInt("a", 2);
+        s.Save();
+    }
     EXPECT_EQ(ReadAll(dir / "settings.json"), before);
     EXPECT_TRUE(log.Contains("No se pudieron guardar"));
+}
+
+// The settings store's last save at exit reports through the log: the log must still be there.
+TEST(Services, TheLogAndTheNoticesOutliveTheOtherServicesAtExit) {
+    std::vector<std::string> closed;
+    struct ClosingLog final : Log {
+        explicit ClosingLog(std::vector<std::string>& c) : closed(c) {}
+        ~ClosingLog() override { closed.push_back("log"); }
+        void Write(std::string_view) override {}
+        void Debug(std::string_view) override {}
+        std::vector<std::string>& closed;
+    };
+    struct ClosingSettings final : Settings {
+        explicit ClosingSettings(std::vector<std::string>& c) : closed(c) {}
+        ~ClosingSettings() override { closed.push_back("settings"); }
+        int GetInt(std::string_view, int fallback) const override { return fallback; }
+        void SetInt(std::string_view, int) override {}
+        std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+        void SetString(std::string_view, std::string_view) override {}
+        bool HasKey(std::string_view) const override { return false; }
+        void DeleteKey(std::string_view) override {}
+        void Save() override {}
+        std::vector<std::string>& closed;
+    };
+    {
+        engine::Services services;
+        services.settings = std::make_unique<ClosingSettings>(closed);
+        services.log = std::make_unique<ClosingLog>(closed);
+        services.notices = std::make_unique<headless::RecordedNotices>();
+        engine::Engine engine(std::move(services), {});
+    }
+    EXPECT_EQ(closed, (std::vector<std::string>{"settings", "log"}));
 }
 
 TEST(DateTime, TicksOfKnownDates) {

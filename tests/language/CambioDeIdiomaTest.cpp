@@ -128,6 +128,22 @@ TEST(CambioDeIdioma, WithLiveSwitchingEveryButtonPressChangesTheScreenWithinTwoF
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "PLAY");
 }
 
+// With live switching on the table follows every frame tick; with the game paused that must not
+// leave one more waiting call per frame.
+TEST(CambioDeIdioma, LiveSwitchingWhilePausedLeavesOneWaitingCallNotOnePerFrame) {
+    Fixture f(Idiomas{0, Idioma::esp, true});
+    ASSERT_TRUE(f.h.LoadScene("Pantalla"));
+    f.h.RunSeconds(3.0);
+    f.h.engine().setTimeScale(0);
+    const std::size_t antes = f.h.engine().scheduler().pendingCalls();
+    f.h.RunSeconds(60.0);
+    EXPECT_LE(f.h.engine().scheduler().pendingCalls(), antes + 1);
+    f.h.engine().setTimeScale(1);
+    Seleccion().SeleccionarIdIdioma(2);
+    f.h.RunFrames(2);
+    EXPECT_EQ(TextoDe(f.h, "Jugar"), "PLAY");
+}
+
 TEST(CambioDeIdioma, TheFirstLiveManagerAndSelectionStayRegistered) {
     Harness h;
     auto escenas = std::make_unique<EscenasEnCodigo>();

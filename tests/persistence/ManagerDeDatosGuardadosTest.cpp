@@ -18,8 +18,9 @@
 #include "engine/ObjectDesc.hpp"
 #include "engine/data/DataSceneSource.hpp"
 #include "persistence/DataSave.hpp"
-#include "progression/GestorDeNiveles.hpp"
 #include "platform/Ui.hpp"
+#include "progression/GestorDeNiveles.hpp"
+#include "support/FullDisk.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -133,12 +134,76 @@ TEST_F(Guardado, AFailedSaveKeepsTheLastGoodFileAndLogsTheFailure) {
     registro->dineroDelJuego = 30;
     manager->Guardar();
     const auto anterior = Leer(Archivo());
-    std::filesystem::create_directory(Archivo().string() + ".tmp");  // the new file cannot be written
-
-    registro->dineroDelJuego = 80;
-    manager->Guardar();
+    {
+        const test::FullDisk lleno;
+        registro->dineroDelJuego = 80;
+        manager->Guardar();
+    }
     EXPECT_EQ(Leer(Archivo()), anterior);
     EXPECT_EQ(Lineas("No se pudo guardar el archivo: "), 1);
+    EXPECT_EQ(Lineas(kGuardado), 1);
+}
+
+// Ways a save.dat can be refused: each is moved aside untouched, the previous good save comes
+// back from the backup, and the player reads on screen where the copy is.
+struct Rechazado {
+    const char* nombre;
+    std::vector<std::uint8_t> (*estropear)(std::vector<std::uint8_t>);
+};
+const Rechazado kRechazados[] = {
+    {"Truncated", [](std::vector<std::uint8_t> b) { return b.resize(b.size() / 2), b; }},
+    {"Empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; }},
+    {"AlteredRecordType", [](std::vector<std::uint8_t> b) { return b[17] = 5, b; }},
+    {"MinorVersion1", [](std::vector<std::uint8_t> b) { return b[13] = 1, b; }},
+    {"OneTrailingByte", [](std::vector<std::uint8_t> b) { return b.push_back(0), b; }},
+    {"ABooleanOf2", [](std::vector<std::uint8_t> b) { return b[b.size() - 2] = 2, b; }},
+};
+
+class GuardadoRechazado : public Guardado, public ::testing::WithParamInterface<Rechazado> {};
+
+TEST_P(GuardadoRechazado, IsKeptAsideAndTheBackupIsLoaded) {
+    const DataSave bueno{4321, 7, 3, 1, 1, true, false};
+    Poner(bueno);
+    manager->Guardar();
+    Poner({4400, 6, 3, 1, 1, true, false});
+    manager->Guardar();
+    const auto malo = GetParam().estropear(Leer(Archivo()));
+    Escribir(Archivo(), malo);
+
+    Poner({0, 3, 0, 0, 0, false, false});
+    manager->Cargar();
+    EXPECT_EQ(Registro(), bueno);
+    const std::filesystem::path aparte = Archivo().string() + ".rejected";
+    EXPECT_EQ(Leer(aparte), malo);
+    EXPECT_TRUE(h.notices().Contains("A copy is at " + aparte.string()));
+    EXPECT_TRUE(h.notices().Contains("The previous backup was loaded"));
+
+    manager->Guardar();
+    manager->Cargar();
+    EXPECT_EQ(Registro(), bueno);
+    EXPECT_EQ(Leer(aparte), malo) << "the rejected file is never overwritten";
+}
+INSTANTIATE_TEST_SUITE_P(Guardados, GuardadoRechazado, ::testing::ValuesIn(kRechazados),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Guardado, WithoutABackupARefusedFileIsStillKeptAndASecondOneDoesNotReplaceIt) {
+    for (const std::uint8_t basura : {0x42, 0x43}) {
+        Escribir(Archivo(), {basura});
+        Poner({0, 3, 0, 0, 0, false, false});
+        manager->Cargar();
+        EXPECT_EQ(Registro(), (DataSave{0, 3, 0, 0, 0, false, false}));
+        manager->Guardar();
+    }
+    EXPECT_EQ(Leer(Archivo().string() + ".rejected"), std::vector<std::uint8_t>{0x42});
+    EXPECT_EQ(Leer(Archivo().string() + ".rejected-2"), std::vector<std::uint8_t>{0x43});
+    EXPECT_TRUE(h.notices().Contains("You start a new game"));
+}
+
+TEST_F(Guardado, AFolderInPlaceOfTheFileIsMovedAsideToo) {
+    std::filesystem::create_directories(Archivo() / "dentro");
+    manager->Cargar();
+    EXPECT_TRUE(std::filesystem::is_directory(Archivo().string() + ".rejected/dentro"));
+    manager->Guardar();
     EXPECT_EQ(Lineas(kGuardado), 1);
 }
 

@@ -76,7 +76,7 @@ class LoopTest : public ::testing::TestWithParam<LoopCase> {};
 
 TEST_P(LoopTest, LoopIsSolidFromBelowAndAbove) {
     Harness h;
-    Build(h, "Bloque", {0, 0}, [this](GameObject& o) {
+    Build(h, "Bloque", {0, 0}, [](GameObject& o) {
         auto& loop = o.AddComponent<EdgeChainCollider>();
         loop.points = GetParam().points;
         loop.loop = true;
@@ -133,7 +133,7 @@ class BadShapeTest : public ::testing::TestWithParam<BadShapeCase> {};
 TEST_P(BadShapeTest, IsLoggedAndBuildsNothing) {
     Harness h;
     TileGround(h);
-    GameObject& o = Build(h, "Roto", {0, 2}, [this](GameObject& obj) {
+    GameObject& o = Build(h, "Roto", {0, 2}, [](GameObject& obj) {
         AddBody(obj, BodyType::Dynamic);
         GetParam().addShape(obj);
     });

@@ -6,6 +6,13 @@
 
 namespace lumbre::desktop {
 
+void DesktopApp::Quit() {
+    if (keepRunning_)
+        log_.Write("Salir pedido: la partida sigue (--keep-running)");
+    else
+        quit_ = true;
+}
+
 void DesktopApp::OpenURL(std::string_view url) {
     const std::string u(url);
     log_.Write("Abriendo " + u);

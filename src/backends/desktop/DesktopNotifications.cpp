@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,15 @@ constexpr Color kAccent{1.0f, 0.886f, 0.478f, 1};
 constexpr Color kDim{0.62f, 0.65f, 0.72f, 1};
 constexpr Color kText{0.9f, 0.92f, 0.96f, 1};
 
+/// An identifier from the file: a whole number from 1 to int's maximum, or the file is refused.
+int ReadId(const nlohmann::json& j, const char* key) {
+    const nlohmann::json& v = j.at(key);
+    if (!v.is_number_integer() || v.get<std::int64_t>() < 1 || v.get<std::int64_t>() > std::numeric_limits<int>::max())
+        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number from 1 to " +
+                                 std::to_string(std::numeric_limits<int>::max()));
+    return static_cast<int>(v.get<std::int64_t>());
+}
+
 nlohmann::json ToJson(const DesktopNotifications::Pending& p) {
     const Notification& n = p.notification;
     return {{"id", p.id},           {"channel", p.channelId},   {"title", n.title},
@@ -30,7 +40,7 @@ nlohmann::json ToJson(const DesktopNotifications::Pending& p) {
 
 DesktopNotifications::Pending FromJson(const nlohmann::json& j) {
     DesktopNotifications::Pending p;
-    p.id = j.at("id").get<int>();
+    p.id = ReadId(j, "id");
     p.channelId = j.at("channel").get<std::string>();
     p.notification.title = j.at("title").get<std::string>();
     p.notification.text = j.at("text").get<std::string>();
@@ -67,7 +77,7 @@ void DesktopNotifications::Load() {
         const auto j = nlohmann::json::parse(text.str());
         std::vector<Pending> pending;
         for (const auto& item : j.at("scheduled")) pending.push_back(FromJson(item));
-        nextId_ = j.at("nextId").get<int>();
+        nextId_ = ReadId(j, "nextId");
         pending_ = std::move(pending);
     } catch (const std::exception& e) {
         log_.Write("Avisos: el archivo " + file_.string() + " está dañado (" + e.what() + "); se empieza sin avisos");
@@ -85,6 +95,7 @@ void DesktopNotifications::Load() {
 }
 
 void DesktopNotifications::Store() {
+    if (file_.empty()) return;  // no data folder this run
     nlohmann::json scheduled = nlohmann::json::array();
     for (const Pending& p : pending_) scheduled.push_back(ToJson(p));
     const nlohmann::json j = {{"nextId", nextId_}, {"scheduled", scheduled}};
@@ -92,12 +103,23 @@ void DesktopNotifications::Store() {
     if (!WriteFileAtomically(file_, j.dump(2), error)) log_.Write("Avisos: no se pudo guardar la lista: " + error);
 }
 
+// Identifiers count up and start again at 1 after int's maximum, passing over those still pending.
+int DesktopNotifications::TakeId() {
+    auto pending = [this](int id) {
+        return std::any_of(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.id == id; });
+    };
+    int id = nextId_;
+    while (pending(id)) id = id == std::numeric_limits<int>::max() ? 1 : id + 1;
+    nextId_ = id == std::numeric_limits<int>::max() ? 1 : id + 1;
+    return id;
+}
+
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) { channels_[channel.id] = channel; }
 
 int DesktopNotifications::Schedule(const Notification& notification, std::string_view channelId) {
-    const int id = nextId_++;
     if (!notification.purpose.empty())
         std::erase_if(pending_, [&](const Pending& p) { return p.notification.purpose == notification.purpose; });
+    const int id = TakeId();
     pending_.push_back({id, std::string(channelId), notification});
     Store();
     log_.Write("Avisos: '" + notification.title + "' programado para el " + notification.fireTime.ToText() +

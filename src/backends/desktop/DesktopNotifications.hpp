@@ -28,6 +28,7 @@ public:
     static constexpr double kToastSeconds = 5;  // real seconds
 
     /// Reads the schedule left by earlier runs from `file`; a damaged file is reported and ignored.
+    /// An empty `file` keeps the schedule in memory only.
     DesktopNotifications(std::filesystem::path file, const Clock& clock, Log& log);
 
     void RegisterChannel(const NotificationChannel& channel) override;
@@ -48,6 +49,7 @@ public:
 private:
     void Load();
     void Store();
+    int TakeId();
     void ShowToast(engine::Engine& engine, const Pending& due);
 
     std::filesystem::path file_;

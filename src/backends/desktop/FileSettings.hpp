@@ -6,15 +6,18 @@
 #include <map>
 #include <string>
 
+#include "platform/Notices.hpp"
 #include "platform/Services.hpp"
 
 namespace lumbre::desktop {
 
 class FileSettings final : public Settings {
 public:
-    /// Reads the file; a damaged one is set aside as "<file>.damaged", reported once in the log,
-    /// and the store starts empty.
-    FileSettings(std::filesystem::path file, Log& log);
+    /// Reads the file. A damaged one (a number out of range included) is moved aside as
+    /// "<file>.rejected", the copy of the last good one ("<file>.bak") is used instead, or the
+    /// defaults when there is none, and the player is told on screen.
+    /// An empty `file` keeps the store in memory only (no data folder this run).
+    FileSettings(std::filesystem::path file, Log& log, Notices& notices);
     ~FileSettings() override;
 
     int GetInt(std::string_view key, int fallback) const override;
@@ -27,11 +30,15 @@ public:
 
 private:
     void Load();
+    void Reject(const std::string& why);
     std::filesystem::path file_;
     Log& log_;
+    Notices& notices_;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> texts_;
     bool dirty_ = false;
+    bool writeFailing_ = false;
+    bool keepOffDisk_ = false;  // a refused file could not be moved aside: never write over it
 };
 
 }  // namespace lumbre::desktop

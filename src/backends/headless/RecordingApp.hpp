@@ -13,6 +13,8 @@ class RecordingApp final : public App {
 public:
     explicit RecordingApp(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
     std::filesystem::path PrivateStorageDirectory() const override { return dataDir_; }
+    bool storageAvailable() const override { return storageAvailable_; }
+    void setStorageAvailable(bool available) { storageAvailable_ = available; }
     void Quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
     void OpenURL(std::string_view url) override { urls_.emplace_back(url); }
@@ -21,6 +23,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     bool quit_ = false;
+    bool storageAvailable_ = true;
     std::vector<std::string> urls_;
 };
 

@@ -23,11 +23,9 @@ const ClipInfo* ClipCatalog::Find(const AudioClip& clip) {
     if (inserted) {
         const std::filesystem::path file = assetsDir_ / clip.path;
         std::string error;
-        auto sound = SoundFile::Open(file, error);
-        if (sound && sound->channels() > kMostChannels) {
-            error = "only mono and stereo sounds are supported";
-            sound.reset();
-        }
+        // Decoded whole once, so a damaged clip is said here and not heard as noise or silence.
+        error = SoundFile::Problem(file);
+        auto sound = error.empty() ? SoundFile::Open(file, error) : nullptr;
         if (sound) {
             const bool longOgg = IsOgg(file) && sound->seconds() > kStreamOggLongerThanSeconds;
             it->second = ClipInfo{file, sound->seconds(), clip.stream || longOgg};

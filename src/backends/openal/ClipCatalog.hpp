@@ -22,8 +22,6 @@ class ClipCatalog {
 public:
     /// OGG files longer than this are streamed even when the clip does not ask for it.
     static constexpr double kStreamOggLongerThanSeconds = 20.0;
-    /// Mono and stereo only: the OpenAL formats every device has.
-    static constexpr int kMostChannels = 2;
 
     ClipCatalog(std::filesystem::path assetsDir, Log& log);
     /// The clip's header; null when the file cannot be read (one log line per clip).

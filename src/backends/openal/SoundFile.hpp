@@ -12,8 +12,14 @@ namespace lumbre::openal {
 
 class SoundFile {
 public:
+    /// Mono and stereo only: the OpenAL formats every device has.
+    static constexpr int kMostChannels = 2;
+
     /// Opens a file for reading; null, with the reason in `error`, when it is not a sound file.
     static std::unique_ptr<SoundFile> Open(const std::filesystem::path& file, std::string& error);
+    /// Decodes the whole file: what is wrong with it as a sound of the game (more than two
+    /// channels, a damaged or cut stream), or empty when nothing is.
+    static std::string Problem(const std::filesystem::path& file);
     ~SoundFile();
     SoundFile(const SoundFile&) = delete;
     SoundFile& operator=(const SoundFile&) = delete;

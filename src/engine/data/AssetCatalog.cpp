@@ -96,7 +96,7 @@ AudioClipRef AssetCatalog::Clip(const std::string& path, std::string& error) {
         return nullptr;
     }
     if (!files_.Exists(path)) {
-        error = "missing file \"" + path + "\"";
+        error = AssetFiles::Missing(path);
         return nullptr;
     }
     auto clip = std::make_shared<const AudioClip>(AudioClip{path, stream});

@@ -12,12 +12,24 @@ namespace fs = std::filesystem;
 
 AssetFiles::AssetFiles(fs::path root) : root_(std::move(root)) {}
 
+bool AssetFiles::Inside(const std::string& path) {
+    const fs::path p(path);
+    if (p.empty() || p.is_absolute() || p.has_root_name()) return false;
+    const fs::path normal = p.lexically_normal();
+    return normal.empty() || *normal.begin() != "..";
+}
+
 bool AssetFiles::Exists(const std::string& path) const {
     std::error_code ec;
-    return !path.empty() && fs::is_regular_file(root_ / path, ec);
+    return Inside(path) && fs::is_regular_file(root_ / path, ec);
+}
+
+std::string AssetFiles::Missing(const std::string& path) {
+    return Inside(path) ? "missing file \"" + path + "\"" : "\"" + path + "\" is outside the assets folder";
 }
 
 std::string AssetFiles::Read(const std::string& path) const {
+    if (!Inside(path)) Fail(FilePlace(path), {}, "outside the assets folder");
     std::ifstream in(root_ / path, std::ios::binary);
     if (!Exists(path) || !in) Fail(FilePlace(path), {}, "missing file");
     std::ostringstream text;

@@ -13,8 +13,13 @@ public:
     explicit AssetFiles(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
+    /// False for a path outside the assets folder (absolute, or leading out with "..").
     bool Exists(const std::string& path) const;
-    /// The whole text of a file; throws DataError "missing file" naming it.
+    /// Whether a path names something inside the assets folder.
+    static bool Inside(const std::string& path);
+    /// Why a path that does not exist cannot be used: missing, or outside the assets folder.
+    static std::string Missing(const std::string& path);
+    /// The whole text of a file; throws DataError "missing file" (or "outside the assets folder").
     std::string Read(const std::string& path) const;
     /// Every regular file under `folder` whose name ends in `extension`, as asset paths, sorted.
     std::vector<std::string> List(const std::string& folder, const std::string& extension) const;

@@ -73,6 +73,15 @@ public:
         }
     }
 
+    void Sounds(const SoundCheck& checkSound) {
+        for (const auto& [folder, extension] : {std::pair{"sounds", ".wav"}, std::pair{"music", ".ogg"}})
+            for (const std::string& path : catalog_.files().List(folder, extension)) {
+                ++files_;
+                if (const std::string problem = checkSound(catalog_.files().root() / path); !problem.empty())
+                    problems_.push_back(DataMessage(FilePlace(path), {}, problem));
+            }
+    }
+
     int Report(std::ostream& out) const {
         for (const std::string& p : problems_) out << p << '\n';
         if (problems_.empty())
@@ -102,7 +111,8 @@ private:
 
 }  // namespace
 
-int CheckData(const std::filesystem::path& assetsDir, const Registry& registry, std::ostream& out) {
+int CheckData(const std::filesystem::path& assetsDir, const Registry& registry, std::ostream& out,
+              const SoundCheck& checkSound) {
     Checker checker(assetsDir, registry);
     checker.SceneOrder();
     checker.Scenes("scenes", ".json");
@@ -110,6 +120,7 @@ int CheckData(const std::filesystem::path& assetsDir, const Registry& registry, 
     checker.Templates();
     checker.SpriteSheets();
     checker.Animations();
+    checker.Sounds(checkSound);
     return checker.Report(out);
 }
 

@@ -3,7 +3,9 @@
 // animation file of an assets folder, and the scene list.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace lumbre {
 class Registry;
@@ -11,7 +13,11 @@ class Registry;
 
 namespace lumbre::data {
 
+/// What is wrong with one sound file (it is decoded whole), or empty when nothing is.
+using SoundCheck = std::function<std::string(const std::filesystem::path&)>;
+
 /// Prints every problem found, one line each, then a summary line; returns 1 if there was any.
-int CheckData(const std::filesystem::path& assetsDir, const Registry& registry, std::ostream& out);
+int CheckData(const std::filesystem::path& assetsDir, const Registry& registry, std::ostream& out,
+              const SoundCheck& checkSound);
 
 }  // namespace lumbre::data

@@ -47,6 +47,10 @@ std::vector<std::string> DataSceneSource::SceneOrder() {
 
 bool DataSceneSource::BuildScene(engine::Engine& engine, std::string_view name, std::vector<GameObject*>& roots,
                                  std::string& error) {
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos) {
+        error = "\"" + std::string(name) + "\" is not a scene name (a name of the scene list, without folders)";
+        return false;
+    }
     const std::string file = SceneFile(catalog_.files(), name);
     if (file.empty()) {
         error = "no scene \"" + std::string(name) + "\" (neither scenes/" + std::string(name) + ".json nor levels/" +

@@ -3,6 +3,7 @@
 #include "platform/FieldTraits.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/AnimationData.hpp"
 
@@ -44,9 +45,15 @@ std::string ReadHexColor(std::string_view text, Color& out) {
 
 }  // namespace
 
+// Field values in data are game quantities (units, seconds, speeds): anything past this is a
+// broken file, and it keeps every value inside float's range.
+constexpr double kMostFieldMagnitude = 1e9;
+
 std::string ReadNumber(const Value& v, double& out) {
     if (!v.isNumber()) return std::string("expected a number, got ") + v.kindName();
-    out = v.number();
+    const double d = v.number();
+    if (!(std::abs(d) <= kMostFieldMagnitude)) return "number out of range (at most 1e9 either way)";
+    out = d;
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -62,7 +63,27 @@ double JsonFields::Number(std::string_view key, double fallback) {
     const json* j = Find(key);
     if (!j) return fallback;
     Check(key, *j, j->is_number(), "a number");
-    return j->get<double>();
+    const double d = j->get<double>();
+    if (!std::isfinite(d)) Fail(key, "expected a finite number");
+    return d;
+}
+
+double JsonFields::Bounded(std::string_view key, double fallback, double most) {
+    const double d = Number(key, fallback);
+    if (std::abs(d) > most) {
+        std::ostringstream range;
+        range << "expected a number from " << -most << " to " << most << ", got " << d;
+        Fail(key, range.str());
+    }
+    return d;
+}
+
+int JsonFields::IntIn(std::string_view key, int fallback, int least, int most) {
+    const int i = Int(key, fallback);
+    if (i < least || i > most)
+        Fail(key, "expected a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ", got " +
+                      std::to_string(i));
+    return i;
 }
 
 int JsonFields::Int(std::string_view key, int fallback) {

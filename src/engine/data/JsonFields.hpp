@@ -22,8 +22,14 @@ public:
     const nlohmann::json& Require(std::string_view key);
     std::string String(std::string_view key, std::string fallback = {});
     bool Bool(std::string_view key, bool fallback);
+    /// A finite number.
     double Number(std::string_view key, double fallback);
+    /// A finite number from -most to most: geometry, so that no value can make a reader walk
+    /// an absurd area.
+    double Bounded(std::string_view key, double fallback, double most);
     int Int(std::string_view key, int fallback);
+    /// A whole number from least to most.
+    int IntIn(std::string_view key, int fallback, int least, int most);
     /// The array under `key` (empty when absent).
     const nlohmann::json& Array(std::string_view key);
     /// The object under `key` (empty when absent).

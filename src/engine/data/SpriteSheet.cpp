@@ -36,7 +36,7 @@ SpriteSheet ReadSpriteSheet(const AssetFiles& files, const std::string& sheet) {
     const std::string image = top.String("image");
     if (image.empty()) top.Fail("image", "missing");
     int imageW = 0, imageH = 0;
-    if (!files.Exists(image)) top.Fail("image", "missing file \"" + image + "\"");
+    if (!files.Exists(image)) top.Fail("image", AssetFiles::Missing(image));
     if (!PngSize(files, image, imageW, imageH)) top.Fail("image", "\"" + image + "\" is not a PNG picture");
     const float pixelsPerUnit = static_cast<float>(top.Number("pixelsPerUnit", 16));
     if (pixelsPerUnit <= 0) top.Fail("pixelsPerUnit", "must be greater than 0");

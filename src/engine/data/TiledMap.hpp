@@ -4,6 +4,7 @@
 // World units: 1 tile = 1 unit, y up, the map's bottom edge at y = 0. Tile (col, row) covers
 // x in [col, col + 1] and y in [height - row - 1, height - row].
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ constexpr std::uint32_t kFlipVertical = 0x40000000u;
 constexpr std::uint32_t kFlipDiagonal = 0x20000000u;
 constexpr std::uint32_t kGidFlags = 0xF0000000u;  // the three flips and the hexagonal rotation bit
 
+// Bounds of a map's geometry: a level larger than this is a broken file, not a design.
+constexpr int kMostMapTiles = 4096;    // tiles across or down
+constexpr double kMostParallax = 100;  // a layer's parallax factor
+
 struct MapTileset {
     int firstGid = 1;
     const TiledTileset* set = nullptr;
@@ -31,6 +36,12 @@ struct TiledMap {
     /// Tiled's parallax origin (map property, in pixels): with the view centred there, every
     /// layer shows at its own place.
     double parallaxOriginX = 0, parallaxOriginY = 0;
+
+    /// The largest coordinate (in pixels) an object or offset may have: the map's size again
+    /// beyond each of its edges.
+    double MostPixels() const {
+        return 2.0 * std::max(static_cast<double>(width) * tileWidth, static_cast<double>(height) * tileHeight);
+    }
 
     /// The tileset holding a gid (flags cleared), or null.
     const MapTileset* TilesetOf(std::uint32_t gid) const {

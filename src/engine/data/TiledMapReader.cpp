@@ -47,7 +47,7 @@ public:
         d.name = f.String("name");
         d.source = map_.file;
         d.active = f.Bool("visible", true);
-        const double ox = f.Number("offsetx", 0), oy = f.Number("offsety", 0);
+        const double ox = f.Bounded("offsetx", 0, map_.MostPixels()), oy = f.Bounded("offsety", 0, map_.MostPixels());
         d.position = {static_cast<float>(ox / map_.tileWidth), static_cast<float>(-oy / map_.tileHeight), 0};
         if (type == "objectgroup") {
             NextSortingOrder();
@@ -93,7 +93,7 @@ private:
         if (!picture) f.Fail("image", error);
         const float w = static_cast<float>(picture->w) / picture->pixelsPerUnit;
         const float h = static_cast<float>(picture->h) / picture->pixelsPerUnit;
-        const double parallaxX = f.Number("parallaxx", 1), parallaxY = f.Number("parallaxy", 1);
+        const double parallaxX = f.Bounded("parallaxx", 1, kMostParallax), parallaxY = f.Bounded("parallaxy", 1, kMostParallax);
         const Vec3 pivot = map_.ToWorld(offsetX, offsetY) + Vec3{picture->pivot.x * w, -(1 - picture->pivot.y) * h, 0};
         position = map_.ParallaxPlaced(pivot, parallaxX, parallaxY);
         return {"BackgroundLayer",
@@ -168,14 +168,12 @@ SceneDesc TiledMapReader::Read(const std::string& path) {
     if (top.Bool("infinite", false)) top.Fail("infinite", "levels are finite maps");
     TiledMap map;
     map.file = path;
-    map.width = top.Int("width", 0);
-    map.height = top.Int("height", 0);
-    map.tileWidth = top.Int("tilewidth", 0);
-    map.tileHeight = top.Int("tileheight", 0);
-    if (map.width <= 0 || map.height <= 0) top.Fail("width", "the map has no size");
-    if (map.tileWidth <= 0 || map.tileHeight <= 0) top.Fail("tilewidth", "the map's tiles have no size");
-    map.parallaxOriginX = top.Number("parallaxoriginx", 0);
-    map.parallaxOriginY = top.Number("parallaxoriginy", 0);
+    map.width = top.IntIn("width", 0, 1, kMostMapTiles);
+    map.height = top.IntIn("height", 0, 1, kMostMapTiles);
+    map.tileWidth = top.IntIn("tilewidth", 0, 1, kMostTilePixels);
+    map.tileHeight = top.IntIn("tileheight", 0, 1, kMostTilePixels);
+    map.parallaxOriginX = top.Bounded("parallaxoriginx", 0, map.MostPixels());
+    map.parallaxOriginY = top.Bounded("parallaxoriginy", 0, map.MostPixels());
 
     const json& tilesets = top.Array("tilesets");
     for (std::size_t i = 0; i < tilesets.size(); ++i) {

@@ -107,7 +107,9 @@ ObjectDesc TiledObjectReader::Read(const json& raw) {
         if (f.Find(shape)) f.Fail(shape, std::string(shape) + " objects are not used; use points, rectangles or tiles");
     const std::uint32_t gid = Gid(f, templateTileset);
     const bool point = f.Bool("point", false);
-    const double x = f.Number("x", 0), y = f.Number("y", 0), w = f.Number("width", 0), h = f.Number("height", 0);
+    const double most = map_.MostPixels();
+    const double x = f.Bounded("x", 0, most), y = f.Bounded("y", 0, most);
+    const double w = f.Bounded("width", 0, most), h = f.Bounded("height", 0, most);
     const double turn = f.Number("rotation", 0);
 
     // The centre of what Tiled shows, turned about the object's anchor as Tiled turns it.

@@ -116,16 +116,17 @@ Value LayerTint(const json& layer) {
 ObjectDesc ReadTileLayer(const json& layer, const TiledMap& map, const Registry& registry, int defaultSortingOrder) {
     const DataPlace place = LayerPlace(map.file, layer.value("name", ""), layer.value("id", 0));
     JsonFields f(layer, place);
-    const int width = f.Int("width", 0), height = f.Int("height", 0);
-    if (width <= 0 || height <= 0) f.Fail("width", "a tile layer needs a size");
+    const int width = f.IntIn("width", 0, 1, kMostMapTiles), height = f.IntIn("height", 0, 1, kMostMapTiles);
     const std::vector<std::uint32_t> gids = ReadGids(f, map, width, height);
 
     ObjectDesc d;
     d.name = f.String("name");
     d.source = map.file;
     d.active = f.Bool("visible", true);
-    const double parallaxX = f.Number("parallaxx", 1), parallaxY = f.Number("parallaxy", 1);
-    d.position = map.ParallaxPlaced(map.ToWorld(f.Number("offsetx", 0), f.Number("offsety", 0)), parallaxX, parallaxY);
+    const double parallaxX = f.Bounded("parallaxx", 1, kMostParallax), parallaxY = f.Bounded("parallaxy", 1, kMostParallax);
+    d.position = map.ParallaxPlaced(
+        map.ToWorld(f.Bounded("offsetx", 0, map.MostPixels()), f.Bounded("offsety", 0, map.MostPixels())), parallaxX,
+        parallaxY);
     ComponentDesc tiles{"TileLayer",
                         {{"width", Value{std::int64_t{width}}},
                          {"height", Value{std::int64_t{height}}},

@@ -12,6 +12,8 @@
 
 namespace lumbre::data {
 
+constexpr int kMostTilePixels = 1024;  // a tile's width or height, in maps and tilesets
+
 struct TiledTileset {
     std::string path;   // "tilesets/suelo.tsj"
     Tileset tiles;      // image and grid; firstGid is set per map

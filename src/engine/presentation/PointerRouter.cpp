@@ -1,6 +1,6 @@
 #include "engine/presentation/PointerRouter.hpp"
 
-#include <ranges>
+#include <vector>
 
 #include "engine/presentation/UiInput.hpp"
 #include "engine/presentation/UiLayout.hpp"
@@ -19,12 +19,13 @@ bool RecienCambiada(const Engine& engine) {
 void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
     Release(pointer);  // a release SDL never reported must not leave a control held
     const bool recienCambiada = RecienCambiada(engine);
-    for (const UiElement& e : LayoutUi(engine) | std::views::reverse) {
-        if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
+    const std::vector<UiElement> elements = LayoutUi(engine);
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {  // topmost first
+        if (auto* tc = e->object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
             holds_[pointer].controls.reset(tc);
             return;
         }
-        if (auto* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point)) {
+        if (auto* b = e->object->GetComponent<Button>(); b && b->enabled() && b->interactable && e->box.Contains(point)) {
             if (recienCambiada) return;
             b->pressedLook = true;
             holds_[pointer].button.reset(b);

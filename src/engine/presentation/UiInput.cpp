@@ -1,14 +1,15 @@
 #include "engine/presentation/UiInput.hpp"
 
-#include <ranges>
+#include <vector>
 
 #include "engine/presentation/UiLayout.hpp"
 
 namespace lumbre::engine {
 
 Button* ButtonAt(Engine& engine, Vec2 point) {
-    for (const UiElement& e : LayoutUi(engine) | std::views::reverse)
-        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point))
+    const std::vector<UiElement> elements = LayoutUi(engine);
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e)  // topmost first
+        if (Button* b = e->object->GetComponent<Button>(); b && b->enabled() && b->interactable && e->box.Contains(point))
             return b;
     return nullptr;
 }
