@@ -403,6 +403,7 @@ void Engine::Frame(std::int64_t realMicros) {
     RunStarts();
     ForEachActiveEnabled(&Component::Update);
     ForEachActiveEnabled(&Component::LateUpdate);
+    focus_.Frame(*this);
     scheduler_.ResumeDue();
     for (FrameService* service : frameServices_) service->OnFrame(*this);
     UpdateShake(time_.unscaledDeltaTime);

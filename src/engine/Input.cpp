@@ -50,6 +50,8 @@ void Input::SetAxis(std::string_view name, std::string_view source, float value)
 void Input::BeginFrame() {
     for (auto& k : keys_) Latch(k);
     for (auto& [name, b] : buttons_) Latch(b.state);
+    keyNameDown_ = std::move(pendingKeyName_);
+    pendingKeyName_.clear();
 }
 
 }  // namespace lumbre

@@ -116,6 +116,13 @@ constexpr Fila kFilas[] = {
     {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Músic:\nOriginal songs by the Lumbrevale team"},
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
     {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+    // Why a locked button of the map or the menu does not open yet.
+    {"UI_BLOQUEADO_NIVEL_1", "Termina primero el nivel 1", "Finish level 1 first"},
+    {"UI_BLOQUEADO_NIVEL_2", "Termina primero el nivel 2", "Finish level 2 first"},
+    {"UI_BLOQUEADO_NIVEL_3", "Termina primero el nivel 3", "Finish level 3 first"},
+    {"UI_BLOQUEADO_NIVEL_4", "Termina primero el nivel 4", "Finish level 4 first"},
+    {"UI_BLOQUEADO_FINAL", "Termina el nivel 5 para ver el final", "Finish level 5 to see the ending"},
+    {"UI_OPCIONES_BOTON", "OPCIONES", "OPTIONS"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

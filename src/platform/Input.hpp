@@ -1,7 +1,8 @@
 #pragma once
 // Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" and the virtual
 // axis "Horizontal". Every source (keyboard, gamepad, touch controls, input scripts) feeds the
-// same names; the engine latches them once per frame.
+// same names; the engine latches them once per frame. Key::Up and Key::B stand for the jump and
+// action keys, which follow the player's key bindings (see KeyBindings).
 
 #include <array>
 #include <string>
@@ -24,6 +25,8 @@ public:
     bool GetButtonUp(std::string_view name) const { return button(name).up; }
     /// Virtual axis by name ("Horizontal"), in [-1, 1]: the source with the largest magnitude wins.
     float GetAxis(std::string_view name) const;
+    /// The name of a keyboard key that went down this frame ("K", "Left"), or "" (key re-binding).
+    const std::string& keyNameDown() const { return keyNameDown_; }
 
     // --- what the engine and the input sources write ---------------------------------------
     /// A source reports a key held or released; presses between two frames still count once.
@@ -31,6 +34,8 @@ public:
     /// `source` tells apart the feeders of one button (keyboard, pad, touch, script).
     void SetButton(std::string_view name, std::string_view source, bool held);
     void SetAxis(std::string_view name, std::string_view source, float value);
+    /// A keyboard key went down, by name; the last one before a frame is that frame's keyNameDown.
+    void ReportKeyName(std::string name) { pendingKeyName_ = std::move(name); }
     /// Latches this frame's went-down / went-up edges from what the sources reported.
     void BeginFrame();
 
@@ -52,6 +57,7 @@ private:
     std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
+    std::string keyNameDown_, pendingKeyName_;
 };
 
 }  // namespace lumbre

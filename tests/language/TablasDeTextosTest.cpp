@@ -42,12 +42,14 @@ std::vector<std::string> Claves(const IdiomaManager::Tabla& tabla) {
     return out;
 }
 
-TEST(TablasDeTextos, BothTablesHoldExactlyTheSeventyTwoKeys) {
+// The game's own rows come after the 72 original keys; the originals all stay, in both tables.
+TEST(TablasDeTextos, BothTablesHoldTheSeventyTwoKeysAndTheSameRows) {
     std::vector<std::string> esperadas = ClavesEsperadas();
     ASSERT_EQ(esperadas.size(), 72u);
     std::sort(esperadas.begin(), esperadas.end());
-    EXPECT_EQ(Claves(IdiomaManager::textosSpanish()), esperadas);
-    EXPECT_EQ(Claves(IdiomaManager::textosEnglish()), esperadas);
+    const std::vector<std::string> es = Claves(IdiomaManager::textosSpanish());
+    EXPECT_TRUE(std::includes(es.begin(), es.end(), esperadas.begin(), esperadas.end()));
+    EXPECT_EQ(Claves(IdiomaManager::textosEnglish()), es);
 }
 
 TEST(TablasDeTextos, EveryRowHasATextInBothLanguages) {

@@ -14,7 +14,8 @@ void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
             holds_[pointer].controls.reset(tc);
             return;
         }
-        if (auto* b = e.object->GetComponent<Button>(); b && b->enabled() && b->interactable && e.box.Contains(point)) {
+        if (auto* b = e.object->GetComponent<Button>();
+            b && b->enabled() && (b->interactable || b->answersWhenLocked()) && e.box.Contains(point)) {
             b->pressedLook = true;
             holds_[pointer].button.reset(b);
             return;
@@ -29,7 +30,7 @@ void PointerRouter::Move(std::int64_t pointer, Vec2 point) {
 
 void PointerRouter::Up(Engine& engine, std::int64_t pointer, Vec2 point) {
     Button* button = Release(pointer);
-    if (button && ButtonAt(engine, point) == button) button->Press();
+    if (button && ButtonAt(engine, point) == button) button->Choose();
 }
 
 Button* PointerRouter::Release(std::int64_t pointer) {
