@@ -5,6 +5,7 @@
 #include "camera_sound/SonidoManagerExtras.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
+#include "platform/Assists.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
@@ -91,6 +92,7 @@ void GameMaster::CambiarSalud(float delta) {
 }
 
 void GameMaster::ObtenerDano(float cantidad) {
+    if (assists::Invincible(world().settings())) return;  // the hazard's knock-back still comes
     CambiarSalud(-cantidad);
     if (hp != 0.0f) return;
     PlayerController* p = PlayerController::sharedInstance.get();

@@ -5,6 +5,7 @@
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PersonajesManager.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
+#include "platform/Assists.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
@@ -93,7 +94,7 @@ void PlayerController::Update() {
     } else if (dobleSalto) {
         if (GameObject* objeto = ObjetoDobleSalto.get()) objeto->SetActive(true);
         jump = true;
-        dobleSalto = false;
+        dobleSalto = assists::InfiniteDoubleJumps(world().settings());
     }
 }
 

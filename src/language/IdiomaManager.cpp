@@ -1,6 +1,8 @@
 #include "language/IdiomaManager.hpp"
 
+#include "language/LocalizacionDeTextoIdioma.hpp"
 #include "language/SeleccionDeIdiomaUI.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* kClaveIdioma = "idIdioma";
 constexpr float kSegundosParaPararTexto = 2.0f;
+constexpr int kCodigoEspanol = 1;
+constexpr int kCodigoIngles = 2;
 
 /// One row of both tables: the key, its Spanish text and its English text. Keeping both languages
 /// in one row keeps the two tables on the same keys, in the same order.
@@ -162,6 +166,22 @@ void IdiomaManager::LeyendoTextos() {
 
 void IdiomaManager::PararTexto() { seEjecutoTexto = true; }
 
+namespace {
+void TraducirArbol(GameObject& objeto, const IdiomaManager& manager) {
+    for (auto& componente : objeto.components())
+        if (auto* etiqueta = dynamic_cast<LocalizacionDeTextoIdioma*>(componente.get())) etiqueta->Traducir(manager);
+    for (GameObject* hijo : objeto.children()) TraducirArbol(*hijo, manager);
+}
+}  // namespace
+
+void IdiomaManager::AplicarIdiomaGuardado() {
+    idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
+    if (idIdioma == kCodigoEspanol) idiomaActual = Idioma::esp;
+    else if (idIdioma == kCodigoIngles) idiomaActual = Idioma::eng;
+    LeyendoTextos();
+    for (GameObject* raiz : world().Roots()) TraducirArbol(*raiz, *this);
+}
+
 void IdiomaManager::Update() {
     const SeleccionDeIdiomaUI* seleccion = SeleccionDeIdiomaUI::sharedinstance.get();
     if (!seEjecutoTexto || (seleccion && seleccion->sePuedeCambiarIdioma)) LeyendoTextos();
@@ -174,7 +194,8 @@ void IdiomaManager::Describe(ClassBuilder<IdiomaManager>& c) {
         .field("seEjecutoTexto", &IdiomaManager::seEjecutoTexto)
         .field("idiomaActual", &IdiomaManager::idiomaActual)
         .op("LeyendoTextos", &IdiomaManager::LeyendoTextos)
-        .op("PararTexto", &IdiomaManager::PararTexto);
+        .op("PararTexto", &IdiomaManager::PararTexto)
+        .op("AplicarIdiomaGuardado", &IdiomaManager::AplicarIdiomaGuardado);
 }
 
 }  // namespace lumbre

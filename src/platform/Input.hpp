@@ -27,6 +27,8 @@ public:
     float GetAxis(std::string_view name) const;
     /// The name of a keyboard key that went down this frame ("K", "Left"), or "" (key re-binding).
     const std::string& keyNameDown() const { return keyNameDown_; }
+    /// The source that last pressed a button or moved an axis ("keyboard", "gamepad", "touch"), or "".
+    const std::string& lastDevice() const { return lastDevice_; }
 
     // --- what the engine and the input sources write ---------------------------------------
     /// A source reports a key held or released; presses between two frames still count once.
@@ -58,6 +60,7 @@ private:
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
     std::string keyNameDown_, pendingKeyName_;
+    std::string lastDevice_;
 };
 
 }  // namespace lumbre

@@ -30,7 +30,7 @@ void UiRenderer::Draw(engine::Engine& engine) {
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
-        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled()) DrawControls(*controls);
+        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown()) DrawControls(*controls);
         if (auto* button = o.GetComponent<Button>(); button && button->enabled() && button->focusedLook) focus = e.box;
     }
     if (focus) DrawFocus(*focus);

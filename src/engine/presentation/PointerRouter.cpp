@@ -10,7 +10,7 @@ namespace lumbre::engine {
 void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
     Release(pointer);  // a release SDL never reported must not leave a control held
     for (const UiElement& e : LayoutUi(engine) | std::views::reverse) {
-        if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
+        if (auto* tc = e.object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->shown() && tc->PointerDown(pointer, point)) {
             holds_[pointer].controls.reset(tc);
             return;
         }
