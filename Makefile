@@ -1,8 +1,9 @@
 # Entry points for a fresh Debian machine: `make play` and `make test`.
 PRESET ?= release
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: play test build deps asan bench assets clean
+.PHONY: play test build deps asan bench assets install clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,10 @@ bench: build
 
 assets: build
 	@cmake --build --preset $(PRESET) --target assets
+
+# The game, its data, menu entry, icons, metainfo and man page under $(PREFIX).
+install: build
+	@cmake --install build/$(PRESET) --prefix $(PREFIX)
 
 clean:
 	rm -rf build
