@@ -11,6 +11,7 @@
 #include <string>
 
 #include "backends/sdl/SdlPresenter.hpp"
+#include "desktop/SdlKeys.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -42,12 +43,7 @@ private:
     void Set(Move move, bool down) override {
         static constexpr SDL_Scancode kKeys[] = {SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN,   SDL_SCANCODE_LEFT,
                                                  SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE};
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = window_;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = kKeys[static_cast<int>(move)];
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        test::PushKey(window_, kKeys[static_cast<int>(move)], down);
     }
     std::uint32_t window_;
 };
