@@ -1,5 +1,6 @@
 #include "core/PlayerController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ObjetosNoDestruibles.hpp"
@@ -82,19 +83,65 @@ void PlayerController::CrearPersonaje() {
 }
 
 void PlayerController::Update() {
-    const Input& input = world().input();
     if (Animator* a = anim.get()) {
         a->SetFloat("Speed", rbd2 ? std::abs(rbd2->velocity().x) : 0.0f);
         a->SetBool("Grounded", grounded);
     }
-    if (!input.GetKeyDown(Key::Up) && !input.GetButtonDown(kBotonSalto)) return;
-    if (grounded) {
-        jump = true;
-        dobleSalto = true;
+    segundosSaltoRecordado_ = std::max(0.0f, segundosSaltoRecordado_ - world().time().deltaTime);
+    if (grounded && segundosSaltoRecordado_ > 0.0f) {
+        segundosSaltoRecordado_ = 0.0f;
+        SaltoDesdeElSuelo();
+    }
+    if (saltoEnCurso_ && !SaltoSostenido()) {
+        saltoEnCurso_ = false;
+        cortarSalto_ = true;
+    }
+    if (SaltoPulsado()) PulsarSalto();
+}
+
+bool PlayerController::SaltoPulsado() const {
+    const Input& input = world().input();
+    return input.GetKeyDown(Key::Up) || input.GetButtonDown(kBotonSalto);
+}
+
+bool PlayerController::SaltoSostenido() const {
+    const Input& input = world().input();
+    return input.GetKey(Key::Up) || input.GetButton(kBotonSalto);
+}
+
+void PlayerController::PulsarSalto() {
+    const bool tiempoDeGracia = !despegoSaltando_ && segundosEnElAire_ < segundosCoyote;
+    if (grounded || tiempoDeGracia) {
+        SaltoDesdeElSuelo();
     } else if (dobleSalto) {
         if (GameObject* objeto = ObjetoDobleSalto.get()) objeto->SetActive(true);
         jump = true;
         dobleSalto = assists::InfiniteDoubleJumps(world().settings());
+        saltoEnCurso_ = true;
+        cortarSalto_ = false;
+    } else {
+        segundosSaltoRecordado_ = segundosBufferSalto;
+    }
+}
+
+void PlayerController::SaltoDesdeElSuelo() {
+    jump = true;
+    dobleSalto = true;
+    saltoEnCurso_ = true;
+    cortarSalto_ = false;
+}
+
+void PlayerController::SeguirElSuelo(Body& body) {
+    if (grounded && !estabaEnElSuelo_) {
+        dobleSalto = true;
+        despegoSaltando_ = false;
+    }
+    estabaEnElSuelo_ = grounded;
+    segundosEnElAire_ = grounded ? 0.0f : segundosEnElAire_ + world().time().fixedDeltaTime;
+    if (cortarSalto_) {
+        cortarSalto_ = false;
+        const Vec2 v = body.velocity();
+        if (v.y > 0.0f) body.setVelocity({v.x, v.y * factorCorteSalto});
     }
 }
 
@@ -116,7 +163,9 @@ void PlayerController::FixedUpdate() {
         body->setVelocity({v.x, 0.0f});
         body->AddImpulse({0.0f, jumpPower});
         jump = false;
+        despegoSaltando_ = true;
     }
+    SeguirElSuelo(*body);
     if (muerto) {
         if (anim) anim->SetBool("Death", true);
         body->setVelocity({0.0f, 0.0f});
@@ -131,10 +180,14 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     if (other.gameObject().CompareTag(kTagCheckPoint)) tomoElCheckPoint = true;
 }
 
-void PlayerController::EnemyJump() { jump = true; }
+void PlayerController::EnemyJump() {
+    jump = true;
+    saltoEnCurso_ = false;
+}
 
 void PlayerController::EnemyKnockBack(float enemyPosX) {
     jump = true;
+    saltoEnCurso_ = false;
     const float lado = enemyPosX - gameObject().position().x >= 0.0f ? 1.0f : -1.0f;
     if (rbd2) rbd2->AddImpulse({-lado * jumpPower, 0.0f});
     movement = false;
@@ -220,6 +273,9 @@ void PlayerController::Describe(ClassBuilder<PlayerController>& c) {
         .field("sonidoPersonaje", &PlayerController::sonidoPersonaje)
         .field("tomoElCheckPoint", &PlayerController::tomoElCheckPoint)
         .field("checkPoint", &PlayerController::checkPoint)
+        .field("segundosCoyote", &PlayerController::segundosCoyote)
+        .field("segundosBufferSalto", &PlayerController::segundosBufferSalto)
+        .field("factorCorteSalto", &PlayerController::factorCorteSalto)
         .op("EnemyJump", &PlayerController::EnemyJump)
         .op("EnemyKnockBack", &PlayerController::EnemyKnockBack)
         .op("MuertePersonaje", &PlayerController::MuertePersonaje)

@@ -44,6 +44,9 @@ public:
     AudioClipRef sonidoPersonaje;  // the death sound
     bool tomoElCheckPoint = false;
     Ref<GameObject> checkPoint;    // the object named "CheckPoint"
+    float segundosCoyote = 0.1f;       // after walking off a ledge a press is still a ground jump
+    float segundosBufferSalto = 0.1f;  // a press this long before landing jumps on landing
+    float factorCorteSalto = 0.45f;    // share of the rising speed kept when jump is let go early
 
     void Awake() override;
     void Start() override;
@@ -70,6 +73,21 @@ public:
 
 private:
     void CrearPersonaje();
+    /// Jump recognition of one press: ground jump (also just off a ledge), air jump, or remembered.
+    void PulsarSalto();
+    void SaltoDesdeElSuelo();
+    bool SaltoPulsado() const;
+    bool SaltoSostenido() const;
+    /// Keeps the air time, re-arms the air jump on landing and cuts a jump let go early.
+    void SeguirElSuelo(Body& body);
+
+    float segundosEnElAire_ = 0;      // since the feet last touched, in physics time
+    bool despegoSaltando_ = false;    // left the ground by a jump (no grace time then)
+    bool estabaEnElSuelo_ = false;    // grounded at the last physics step
+    float segundosSaltoRecordado_ = 0;  // a press kept for the landing
+    bool saltoEnCurso_ = false;       // her own jump, still held
+    bool cortarSalto_ = false;        // let go early: cut at the next physics step
+
     Routine EsperaMorir();
     Routine EsperaDesaparicion();
 };

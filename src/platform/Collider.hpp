@@ -21,7 +21,7 @@ public:
     /// Set in data; while running use setTrigger, which reports the exits of the old kind at once.
     bool isTrigger = false;
     Vec2 offset{};            // centre of the shape in the object's local space
-    float friction = 0.0f;    // platformer default: no sticking to walls
+    float friction = 0.0f;    // platformer default: no sticking to walls; a pair takes the larger
     float restitution = 0.0f;
 
     void setTrigger(bool trigger);

@@ -124,9 +124,11 @@ void NivelDePrueba::Eje(float valor) { h.engine().mutableInput().SetAxis("Horizo
 
 void NivelDePrueba::Saltar() {
     Input& input = h.engine().mutableInput();
+    input.SetButton("A_Button", "test", false);
     input.SetButton("A_Button", "test", true);
     h.RunFrames(1);
-    input.SetButton("A_Button", "test", false);
 }
+
+void NivelDePrueba::SoltarSalto() { h.engine().mutableInput().SetButton("A_Button", "test", false); }
 
 }  // namespace lumbre::test

@@ -40,9 +40,11 @@ public:
     /// The player from the shipped template, at the start point; she starts at the next frame.
     PlayerController& CrearJugador();
 
-    /// Holds the axis / presses the jump button, as the on-screen controls do.
+    /// Holds the axis / presses the jump button, as the on-screen controls do. The button stays
+    /// held (a full jump) until `SoltarSalto`; a press while held is a new press.
     void Eje(float valor);
     void Saltar();
+    void SoltarSalto();
     /// Runs frames until `cond` holds or `maxSeconds` pass; true when it held.
     template <class F>
     bool CorrerHasta(F cond, double maxSeconds) {

@@ -119,15 +119,48 @@ TEST_F(Heroina, RunsNoFasterThanTheSpeedLimit) {
     EXPECT_LT(std::abs(nivel->Velocidad().x), 0.3f) << "drag brings her to a stop";
 }
 
-// Measures the feel of the shipped player template and prints it for the designers.
-TEST_F(Heroina, JumpHeightAndAirTimeOfThePlayerTemplate) {
+// Measures the feel of the shipped player template and prints it for the designers: a run-up to
+// full speed in about a fifth of a second, a stop within a quarter tile, and a full-speed jump about
+// four tiles high that clears a four-tile pit.
+TEST_F(Heroina, TheShippedHeroineRunsStopsAndJumpsAsDesigned) {
     Crear();
+    const float arranque = Yo().position().x;
+    nivel->Eje(1);
+    double segundosCarrera = 0;
+    ASSERT_TRUE(nivel->CorrerHasta(
+        [&] {
+            segundosCarrera += Harness::kFrameSeconds;
+            return nivel->Velocidad().x >= 0.95f * player->maximaVelocidad;
+        },
+        2.0));
+    const float tramoCarrera = Yo().position().x - arranque;
+    h.RunSeconds(0.3);
+
+    const float despegue = Yo().position().x;
     const Salto salto = Saltar();
-    std::cout << "jump height " << salto.altura << " units, air time " << salto.segundosAire << " s\n";
+    const float largoSalto = Yo().position().x - despegue;
+    EsperarAterrizaje();
+    h.RunSeconds(0.3);
+
+    nivel->Eje(0);
+    const float frenada = Yo().position().x;
+    ASSERT_TRUE(nivel->CorrerHasta([&] { return std::abs(nivel->Velocidad().x) < 0.05f; }, 2.0));
+    const float distanciaFrenada = Yo().position().x - frenada;
+
+    std::cout << "run-up " << segundosCarrera << " s over " << tramoCarrera << " units; stop " << distanciaFrenada
+              << " units; jump " << salto.altura << " high, " << largoSalto << " long, " << salto.segundosAire
+              << " s in the air\n";
+    RecordProperty("runUpSeconds", std::to_string(segundosCarrera));
+    RecordProperty("stopDistance", std::to_string(distanciaFrenada));
     RecordProperty("jumpHeight", std::to_string(salto.altura));
+    RecordProperty("jumpLength", std::to_string(largoSalto));
     RecordProperty("airTime", std::to_string(salto.segundosAire));
-    EXPECT_GT(salto.altura, 2.5f);
+    EXPECT_GE(segundosCarrera, 0.1);
+    EXPECT_LE(segundosCarrera, 0.25);
+    EXPECT_LE(distanciaFrenada, 0.25f);
+    EXPECT_GT(salto.altura, 3.5f);
     EXPECT_LT(salto.altura, 4.5f);
+    EXPECT_GT(largoSalto, 4.5f) << "a full-speed jump clears a four-tile pit";
 }
 
 TEST_F(Heroina, AJumpWhileFallingFastRisesAsHighAsFromTheGround) {
@@ -141,9 +174,9 @@ TEST_F(Heroina, AJumpWhileFallingFastRisesAsHighAsFromTheGround) {
     EXPECT_NEAR(Saltar().altura, desdeElSuelo, 0.01f);
 }
 
-// Off a ledge the air jump is there only if the last ground jump left it unused.
+// Landing re-arms the air jump: off a ledge it is there however the last jump ended.
 TEST_F(Heroina, TheAirJumpAfterWalkingOffALedge) {
-    const struct { bool saltoDobleAntes; bool puedeSaltar; } casos[] = {{false, true}, {true, false}};
+    const struct { bool saltoDobleAntes; bool puedeSaltar; } casos[] = {{false, true}, {true, true}};
     for (const auto& c : casos) {
         Harness otro;
         NivelDePrueba n(otro, OpcionesNivel{.anchoSuelo = 8});
@@ -159,7 +192,7 @@ TEST_F(Heroina, TheAirJumpAfterWalkingOffALedge) {
         }
         ASSERT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 3.0));
         n.Eje(1);
-        ASSERT_TRUE(n.CorrerHasta([&] { return !n.EnElSuelo() && n.Velocidad().y < -2.0f; }, 3.0));
+        ASSERT_TRUE(n.CorrerHasta([&] { return !n.EnElSuelo() && n.Velocidad().y < -5.0f; }, 3.0));
         n.Eje(0);
         n.Saltar();
         otro.RunFrames(2);

@@ -61,6 +61,11 @@ Placement PlacementOf(const Collider& c, const BodySlot& slot) {
 
 Box2DWorld::Box2DWorld(engine::Engine& engine) : engine_(engine), world_({kGravity.x, kGravity.y}) {
     world_.SetDestructionListener(&jointListener_);
+    world_.SetContactListener(&frictionMixer_);
+}
+
+void Box2DWorld::FrictionMixer::PreSolve(b2Contact* contact, const b2Manifold*) {
+    contact->SetFriction(std::max(contact->GetFixtureA()->GetFriction(), contact->GetFixtureB()->GetFriction()));
 }
 
 Box2DWorld::~Box2DWorld() {

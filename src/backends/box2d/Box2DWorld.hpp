@@ -68,6 +68,13 @@ private:
         void SayGoodbye(b2Fixture*) override {}  // fixtures always leave before their body
     };
 
+    /// A pair's friction is the larger of its two shapes', so one grippy shape (the heroine's feet)
+    /// holds on frictionless ground while two frictionless shapes (her body on a wall) still slide.
+    class FrictionMixer final : public b2ContactListener {
+    public:
+        void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    };
+
     class Waker final : public b2QueryCallback {
     public:
         bool ReportFixture(b2Fixture* fixture) override;
@@ -90,6 +97,7 @@ private:
 
     engine::Engine& engine_;
     JointListener jointListener_;
+    FrictionMixer frictionMixer_;
     Waker waker_;
     b2World world_;
     ContactTracker contacts_;
