@@ -26,12 +26,17 @@ struct Carrera {
     fs::path dataDir;
 };
 
-Carrera Jugar(const fs::path& replay) {
+/// Plays the replay in a fresh data folder; `ajustes` (settings-file text) is there from the start.
+Carrera Jugar(const fs::path& replay, const std::string& ajustes = "") {
     const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path report = dir / "report.json";
     const fs::path data = dir / "data";
+    if (!ajustes.empty()) {
+        fs::create_directories(data);
+        std::ofstream(data / "settings.json") << ajustes;
+    }
     const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --scene MapaDeEcsenarios" +
                                 " --assets \"" + LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() +
                                 "\" --report \"" + report.string() + "\" --data-dir \"" + data.string() + "\"" +
@@ -72,6 +77,19 @@ TEST(Nivel1Replay, FromTheMapThroughTheLevelAndBack) {
     EXPECT_TRUE(botones["BotonNivel1"]);
     EXPECT_TRUE(botones["BotonNivel2"]);
     EXPECT_FALSE(botones["BotonNivel3"]);
+    fs::remove_all(c.dataDir.parent_path());
+}
+
+// Invincibility and unlimited double jumps change nothing in how a level is won and saved.
+TEST(Nivel1Replay, WithTheAssistsOnTheLevelIsStillCompletedAndSaved) {
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input";
+    const Carrera c = Jugar(replay, R"({"ints": {"asistenciaInvencible": 1, "asistenciaSaltosInfinitos": 1}, "texts": {}})");
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+    std::vector<std::string> escenas;
+    for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
+    EXPECT_EQ(escenas, (std::vector<std::string>{"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}));
+    EXPECT_EQ(c.report["record"]["nivelesDesbloqueados"], 1);
+    EXPECT_TRUE(fs::exists(c.dataDir / "save.dat"));
     fs::remove_all(c.dataDir.parent_path());
 }
 
