@@ -132,7 +132,9 @@ TEST_F(ButtonGrid, ButtonsOutOfReachOfTheKeyboardAreNeverFocused) {
     two->gameObject().SetActive(false);
     h.RunFrames(1);
     EXPECT_EQ(focused(), three);
-    Tap(nav::kCancel);
+    Tap(nav::kCancel);  // the gamepad's B: the action button in play
+    EXPECT_TRUE(ui.receiver->calls.empty());
+    Tap(nav::kMenu);  // Esc, the gamepad's Start
     EXPECT_EQ(ui.receiver->calls, std::vector<int>{1});
 }
 

@@ -96,7 +96,9 @@ void AdvertPanel::Build(const std::string& placementId, bool testMode) {
 
     GameObject& button =
         MakeOverlayBox(w, panel, "BotonCerrarAnuncio", {{0.5f, 1}, {0.5f, 1}, {0, -22}, {240, 64}}, kButton);
-    button.AddComponent<Button>().onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
+    auto& close = button.AddComponent<Button>();
+    close.onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
+    close.cancel = true;  // Esc or the gamepad's B skips, as the button does
     buttonText_.reset(&MakeOverlayText(w, button, "TextoBoton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 64}}, "", 28));
 
     if (testMode) {

@@ -146,11 +146,12 @@ void DeviceInput::PublishKeyboard(engine::Engine& engine) {
     input.SetButton(engine::ui_nav::kSubmit, kKeyboard,
                     held_[SDL_SCANCODE_RETURN] || held_[SDL_SCANCODE_KP_ENTER] || held_[SDL_SCANCODE_SPACE]);
     input.SetButton(engine::ui_nav::kCancel, kKeyboard, held_[SDL_SCANCODE_ESCAPE]);
+    input.SetButton(engine::ui_nav::kMenu, kKeyboard, held_[SDL_SCANCODE_ESCAPE]);
 }
 
 void DeviceInput::PublishPads(engine::Engine& engine) {
     float axis = 0;
-    bool a = false, b = false, cancel = false;
+    bool a = false, b = false, cancel = false, menu = false;
     bool up = false, down = false, left = false, right = false;
     for (const auto& [_, pad] : pads_) {
         const auto button = [pad](SDL_GameControllerButton which) { return SDL_GameControllerGetButton(pad, which) != 0; };
@@ -160,7 +161,8 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
         down = down || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stickY > kStickMenuTilt;
         left = left || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stickX < -kStickMenuTilt;
         right = right || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickMenuTilt;
-        cancel = cancel || button(SDL_CONTROLLER_BUTTON_B) || button(SDL_CONTROLLER_BUTTON_START);
+        cancel = cancel || button(SDL_CONTROLLER_BUTTON_B);
+        menu = menu || button(SDL_CONTROLLER_BUTTON_START);
         float v = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         const int dpad = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
                          SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -174,13 +176,14 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
     input.SetAxis("Horizontal", kGamepad, axis);
     input.SetButton("A_Button", kGamepad, a);
     input.SetButton("B_Button", kGamepad, b);
-    // The menus: d-pad or stick, A chooses, B (or Start) goes back.
+    // The menus: d-pad or stick, A chooses, B goes back, Start goes back or pauses.
     input.SetButton(engine::ui_nav::kUp, kGamepad, up);
     input.SetButton(engine::ui_nav::kDown, kGamepad, down);
     input.SetButton(engine::ui_nav::kLeft, kGamepad, left);
     input.SetButton(engine::ui_nav::kRight, kGamepad, right);
     input.SetButton(engine::ui_nav::kSubmit, kGamepad, a);
     input.SetButton(engine::ui_nav::kCancel, kGamepad, cancel);
+    input.SetButton(engine::ui_nav::kMenu, kGamepad, menu);
 }
 
 }  // namespace lumbre::sdl

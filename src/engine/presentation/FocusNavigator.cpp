@@ -100,9 +100,10 @@ void FocusNavigator::Frame(Engine& engine) {
     if (!focus_ || !isCandidate(focus_.get())) SetFocus(DefaultFocus(candidates));
 
     const Input& in = engine.input();
-    if (in.GetButtonDown(ui_nav::kCancel)) {
+    const bool menu = in.GetButtonDown(ui_nav::kMenu);
+    if (menu || in.GetButtonDown(ui_nav::kCancel)) {
         for (auto it = reachable.rbegin(); it != reachable.rend(); ++it)
-            if (it->button->cancel && it->button->interactable) {
+            if (it->button->cancel && it->button->interactable && (menu || it->button->focusable)) {
                 it->button->Choose();
                 return;
             }
