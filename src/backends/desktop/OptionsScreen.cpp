@@ -6,44 +6,47 @@
 #include "backends/desktop/OverlayUi.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
 #include "platform/Assists.hpp"
+#include "platform/AudioSource.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
 #include "platform/Services.hpp"
 #include "platform/TouchControls.hpp"
 #include "platform/Ui.hpp"
+#include "platform/WindowSettings.hpp"
 #include "platform/World.hpp"
 
 namespace lumbre::desktop {
 
 namespace {
 
+using overlay_colors::kButton;
+using overlay_colors::kFrame;
+using overlay_colors::kPanel;
+using overlay_colors::kText;
+using overlay_colors::kTitle;
+
 constexpr const char* kRootName = "Opciones";
 constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color kFrame{0.78f, 0.8f, 0.88f, 1};
-constexpr Color kPanel{0.1f, 0.12f, 0.19f, 1};
 constexpr Color kRowColor{0.17f, 0.2f, 0.3f, 1};
-constexpr Color kTitle{1.0f, 0.886f, 0.478f, 1};
-constexpr Color kText{0.88f, 0.9f, 0.95f, 1};
-constexpr Color kValue{1.0f, 0.886f, 0.478f, 1};
+constexpr Color kValue = kTitle;
 constexpr Color kRefused{1.0f, 0.55f, 0.45f, 1};
-constexpr Color kButton{0.22f, 0.46f, 0.86f, 1};
 
 constexpr Vec2 kPanelSize{920, 704};
 constexpr float kFirstRowY = 76, kRowStepY = 42;
 constexpr Vec2 kRowSize{860, 38};
 constexpr int kRowFont = 21;
 
-// Settings keys this screen writes besides the assists, the key bindings and the touch mode.
-constexpr const char* kMasterKey = "volumenGeneral";
-constexpr const char* kMusicKey = "volumenMusica";
-constexpr const char* kEffectsKey = "volumenEfectos";
-constexpr const char* kFullscreenKey = "pantallaCompleta";
-constexpr const char* kWidthKey = "ventanaAncho";
-constexpr const char* kHeightKey = "ventanaAlto";
+// Settings keys of the rows, besides the assists, the key bindings and the touch mode.
+constexpr std::string_view kMasterKey = AudioSource::kMasterLevelKey;
+constexpr std::string_view kMusicKey = AudioSource::kMusicLevelKey;
+constexpr std::string_view kEffectsKey = AudioSource::kEffectsLevelKey;
+using window_settings::kFullscreenKey;
+using window_settings::kHeightKey;
+using window_settings::kWidthKey;
 constexpr const char* kLanguageKey = "idIdioma";
 constexpr int kSpanish = 1, kEnglish = 2;
-constexpr int kFullLevel = 100, kLevelStep = 10;
+constexpr int kFullLevel = AudioSource::kFullLevel, kLevelStep = 10;
 constexpr const char* kApplyLanguage = "AplicarIdiomaGuardado";  // the language manager's own re-read
 
 struct WindowSize {
@@ -206,7 +209,7 @@ void OptionsScreen::Refresh() {
     const bool en = english();
     const char* yes = en ? "On" : "Sí";
     const char* no = en ? "Off" : "No";
-    const auto level = [&](const char* key) {
+    const auto level = [&](std::string_view key) {
         return std::to_string(std::clamp(s.GetInt(key, kFullLevel), 0, kFullLevel)) + " %";
     };
     const auto text = [&](Row row) -> std::string {
@@ -254,7 +257,7 @@ void OptionsScreen::Refresh() {
 
 void OptionsScreen::Step(Row row, int delta, bool wrap) {
     Settings& s = world().settings();
-    const auto stepLevel = [&](const char* key) {
+    const auto stepLevel = [&](std::string_view key) {
         const int steps = kFullLevel / kLevelStep + 1;
         const int now = std::clamp(s.GetInt(key, kFullLevel), 0, kFullLevel) / kLevelStep;
         s.SetInt(key, Moved(now, delta, steps, wrap) * kLevelStep);

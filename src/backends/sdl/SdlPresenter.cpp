@@ -18,6 +18,7 @@
 #include "engine/presentation/UiLayout.hpp"
 #include "platform/Notices.hpp"
 #include "platform/Services.hpp"
+#include "platform/WindowSettings.hpp"
 
 namespace lumbre {
 
@@ -28,10 +29,9 @@ constexpr const char* kIconSheet = "sprites/icon";
 constexpr const char* kIconFrame = "icon";
 constexpr int kW = engine::kLogicalWidth, kH = engine::kLogicalHeight;
 
-// The window as the player left it, in the settings store.
-constexpr const char* kFullscreenKey = "pantallaCompleta";  // 1 = fullscreen
-constexpr const char* kWidthKey = "ventanaAncho";           // window pixels, windowed
-constexpr const char* kHeightKey = "ventanaAlto";
+using window_settings::kFullscreenKey;
+using window_settings::kHeightKey;
+using window_settings::kWidthKey;
 constexpr int kSmallestWindowPx = 320;
 constexpr const char* kScreenshotFolder = "screenshots";
 
