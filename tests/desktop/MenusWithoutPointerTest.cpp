@@ -101,7 +101,7 @@ protected:
     /// Runs until the scene of that name is up (at most `seconds`).
     ::testing::AssertionResult ReachScene(const std::string& name, double seconds = 20) {
         for (double t = 0; t < seconds && scene() != name; t += test::Harness::kFrameSeconds) h.RunFrames(1);
-        h.RunFrames(2);  // the new scene's buttons have started
+        h.RunSeconds(0.5);  // the new scene's buttons have started and take presses
         if (scene() == name) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "still in " << scene() << ", wanted " << name;
     }
@@ -112,7 +112,7 @@ protected:
 
 TEST_P(MenusWithoutPointer, TheFirstRunGoesFromTheLanguageChoiceIntoTheFirstLevel) {
     ASSERT_TRUE(h.LoadScene("EscenaIdioma"));
-    h.RunFrames(2);
+    h.RunSeconds(0.5);
     EXPECT_EQ(focused(), "BotonEspanol");
     Press(Move::Right);
     EXPECT_EQ(focused(), "BotonIngles");

@@ -27,12 +27,13 @@ protected:
         window = static_cast<SdlPresenter*>(p.get())->windowId();
         h.engine().setPresenter(std::move(p));
         ASSERT_TRUE(h.LoadScene("Menu"));
-        h.RunFrames(3);
+        h.RunSeconds(0.5);
         for (int i = 0; i < 20 && focused() != "BotonOpciones"; ++i) Tap(SDL_SCANCODE_TAB);
         ASSERT_EQ(focused(), "BotonOpciones");
         Tap(SDL_SCANCODE_RETURN);
         ASSERT_TRUE(open());
         ASSERT_EQ(focused(), "FilaOpcion0");
+        h.RunSeconds(0.5);
     }
     void Tap(SDL_Scancode code) { test::TapKey(h, window, code); }
     std::string focused() {

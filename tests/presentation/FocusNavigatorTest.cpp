@@ -34,7 +34,7 @@ protected:
         two = &ui.MakeButton(canvas, {640, 200}, 2, "Dos");
         three = &ui.MakeButton(canvas, {980, 200}, 3, "Tres");
         four = &ui.MakeButton(canvas, {640, 450}, 4, "Cuatro");
-        h.RunFrames(1);
+        h.RunSeconds(0.5);  // past the new screen's pause
     }
     Button *one{}, *two{}, *three{}, *four{};
 };
@@ -63,6 +63,19 @@ TEST_F(ButtonGrid, TabStepsThroughEveryButtonInOrderAndShiftTabGoesBack) {
     }
     Tap(nav::kPrevious);
     EXPECT_EQ(focused(), four);
+}
+
+TEST_F(ButtonGrid, ANewScreenTakesNoChoiceForAMoment) {
+    GameObject& popup = ui.MakeCanvas(10);
+    GameObject& backdrop = h.Create("Fondo", {}, &popup);
+    backdrop.AddComponent<UiRect>().size = {1280, 720};
+    backdrop.AddComponent<Button>();
+    ui.MakeButton(popup, {640, 360}, 9, "Aceptar");
+    Tap(nav::kSubmit);  // a jump pressed as the screen comes up
+    EXPECT_TRUE(ui.receiver->calls.empty());
+    h.RunSeconds(0.4);
+    Tap(nav::kSubmit);
+    EXPECT_EQ(ui.receiver->calls, std::vector<int>{9});
 }
 
 TEST_F(ButtonGrid, SubmitPressesTheFocusedButtonOnce) {

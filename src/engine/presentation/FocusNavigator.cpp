@@ -97,7 +97,11 @@ void FocusNavigator::Frame(Engine& engine) {
     const auto isCandidate = [&](const Button* b) {
         return std::any_of(candidates.begin(), candidates.end(), [&](const Entry& e) { return e.button == b; });
     };
-    if (!focus_ || !isCandidate(focus_.get())) SetFocus(DefaultFocus(candidates));
+    if (!focus_ || !isCandidate(focus_.get())) {
+        Button* first = DefaultFocus(candidates);
+        if (first) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;
+        SetFocus(first);
+    }
 
     const Input& in = engine.input();
     const bool menu = in.GetButtonDown(ui_nav::kMenu);
@@ -111,7 +115,7 @@ void FocusNavigator::Frame(Engine& engine) {
     Button* focus = focus_.get();
     if (!focus) return;
     if (in.GetButtonDown(ui_nav::kSubmit)) {
-        focus->Choose();
+        if (engine.realMicros() >= chooseFromUs_) focus->Choose();
         return;
     }
     const bool left = in.GetButtonDown(ui_nav::kLeft), right = in.GetButtonDown(ui_nav::kRight);

@@ -3,9 +3,12 @@
 // focus (drawn framed); arrows / d-pad / stick move it to the nearest button that way, Tab and
 // Shift+Tab step through the buttons in order, Enter / Space / A choose it, Esc / B choose the
 // screen's `cancel` button. A cancel button used in play (the pause button, not focusable) answers
-// Esc and the gamepad's Start only: in a level the gamepad's B is the action button. Only buttons a click could reach count: a panel drawn over a screen
+// Esc and the gamepad's Start only: in a level the gamepad's B is the action button. A screen that
+// has just appeared takes no press for a moment, so a jump pressed as it comes up (the game-over
+// screen) does not choose for the player. Only buttons a click could reach count: a panel drawn over a screen
 // (a pop-up, the pause panel, the options) takes the focus until it closes.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Ref.hpp"
@@ -35,10 +38,13 @@ public:
     /// The focused button, or null when the screen has none to focus.
     Button* focused() const { return focus_.get(); }
 
+    static constexpr std::int64_t kNewScreenGuardUs = 400'000;  // real time
+
 private:
     void SetFocus(Button* button);
 
     Ref<Button> focus_;
+    std::int64_t chooseFromUs_ = 0;  // real time from which the focused button may be chosen
 };
 
 }  // namespace lumbre::engine
