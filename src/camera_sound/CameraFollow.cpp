@@ -1,6 +1,11 @@
 #include "camera_sound/CameraFollow.hpp"
 
+#include <algorithm>
+
+#include "core/PlayerController.hpp"
 #include "level/PuertaCorazonOpen.hpp"
+#include "platform/Body.hpp"
+#include "platform/Camera.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
 
@@ -8,10 +13,36 @@ namespace lumbre {
 
 Ref<CameraFollow> CameraFollow::sharedInstance;
 
+namespace {
+constexpr float kAnchoPorAlto = 16.0f / 9.0f;  // the logical screen's shape
+constexpr float kAlturaHeroinaUnidades = 1.4f; // from her feet to the top of her head
+}  // namespace
+
 void CameraFollow::Awake() { sharedInstance.reset(this); }
 
 Vec3 CameraFollow::Limitar(float x, float y, float z) const {
     return {Clamp(x, minCamPos.x, maxCamPos.x), Clamp(y, minCamPos.y, maxCamPos.y), z};
+}
+
+float CameraFollow::AlturaSeguida(const Vec3& objetivo) {
+    const PlayerController* heroina = follow->GetComponent<PlayerController>();
+    const bool apoyada = !heroina || heroina->grounded || heroina->muerto || !heroina->movementEjeY;
+    if (!alturaIniciada_ || apoyada || objetivo.y < alturaSeguida_) alturaSeguida_ = objetivo.y;
+    alturaSeguida_ = std::max(alturaSeguida_, objetivo.y - zonaMuertaArribaUnidades);
+    alturaIniciada_ = true;
+    return alturaSeguida_;
+}
+
+Vec3 CameraFollow::MantenerEnVista(Vec3 camara, const Vec3& objetivo) const {
+    const Camera* cam = GetComponent<Camera>();
+    const float medioAlto = cam ? cam->orthographicSize : Camera{}.orthographicSize;
+    const float medioAncho = medioAlto * kAnchoPorAlto;
+    const float holguraX = std::max(0.0f, medioAncho - margenBordeUnidades);
+    camara.x = Clamp(camara.x, objetivo.x - holguraX, objetivo.x + holguraX);
+    const float camaraMasBaja = objetivo.y + kAlturaHeroinaUnidades + margenHudUnidades - medioAlto;
+    const float camaraMasAlta = objetivo.y - margenBordeUnidades + medioAlto;
+    camara.y = Clamp(camara.y, std::min(camaraMasBaja, camaraMasAlta), camaraMasAlta);
+    return camara;
 }
 
 void CameraFollow::FixedUpdate() {
@@ -20,17 +51,21 @@ void CameraFollow::FixedUpdate() {
     const Vec3 actual = gameObject().position();
     const Vec3 objetivo = follow->position();
     const float sx = SmoothDamp(actual.x, objetivo.x, velocity.x, smoothTime, dt);
-    const float sy = SmoothDamp(actual.y, objetivo.y, velocity.y, smoothTime, dt);
+    const float sy = SmoothDamp(actual.y, AlturaSeguida(objetivo), velocity.y, smoothTime, dt);
+    // The step about to run moves her on: keep in view where she will be drawn.
+    const Body* cuerpo = follow->GetComponent<Body>();
+    const Vec2 paso = cuerpo ? cuerpo->velocity() * dt : Vec2{};
+    const Vec3 dibujada{objetivo.x + paso.x, objetivo.y + paso.y, objetivo.z};
 
     // The lift builds up over the steps, so the camera settles well above the player.
-    gameObject().setPosition(Limitar(sx, sy + kElevacionUnidades, actual.z));
-
     const PuertaCorazonOpen* puerta = PuertaCorazonOpen::sharedInstance.get();
+    Vec3 camara = Limitar(sx, sy + (puerta ? kElevacionUnidades : 0.0f), actual.z);
     if (puerta && puerta->seAbrioLaPuerta && puertaCorazonFollow) {
         const Vec3 p = puertaCorazonFollow->position();
-        gameObject().setPosition(MoveTowards(gameObject().position(), Limitar(p.x, p.y, actual.z), vel));
+        camara = MoveTowards(camara, Limitar(p.x, p.y, actual.z), vel);
     }
-    if (!puerta) gameObject().setPosition(Limitar(sx, sy, actual.z));
+    const Vec3 enVista = MantenerEnVista(camara, dibujada);
+    gameObject().setPosition(Limitar(enVista.x, enVista.y, actual.z));
 }
 
 void CameraFollow::TerremotoCamara() {
@@ -49,6 +84,9 @@ void CameraFollow::Describe(ClassBuilder<CameraFollow>& c) {
         .field("velocity", &CameraFollow::velocity)
         .field("puertaCorazonFollow", &CameraFollow::puertaCorazonFollow)
         .field("vel", &CameraFollow::vel)
+        .field("zonaMuertaArribaUnidades", &CameraFollow::zonaMuertaArribaUnidades)
+        .field("margenBordeUnidades", &CameraFollow::margenBordeUnidades)
+        .field("margenHudUnidades", &CameraFollow::margenHudUnidades)
         .op("TerremotoCamara", &CameraFollow::TerremotoCamara);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The level's main camera: follows the player smoothly within the level's bounds (riding high
 // while a closed heart door waits), rests on the heart door while it opens, and can be shaken.
+// Vertically it follows the height she stands at, so small jumps leave the view still, and it
+// never lets her leave the screen (falls, high jumps, respawns) except while it rests on the door.
 
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
@@ -25,6 +27,9 @@ public:
     Vec2 velocity{};         // the smoothing's speed state on x and y
     Ref<GameObject> puertaCorazonFollow;  // where the camera looks while the heart door opens
     float vel = 3.0f;        // largest move toward the door per physics step, in units
+    float zonaMuertaArribaUnidades = 2.5f;  // a jump rising less above her footing leaves the view still
+    float margenBordeUnidades = 1.5f;       // she stays at least this far inside the left, right and bottom edges
+    float margenHudUnidades = 2.2f;         // and this far below the top edge, clear of the HUD
     /// The last to wake wins.
     static Ref<CameraFollow> sharedInstance;
 
@@ -38,6 +43,13 @@ public:
 
 private:
     Vec3 Limitar(float x, float y, float z) const;
+    /// The height the camera follows: where her feet last stood, or the edge of the dead zone.
+    float AlturaSeguida(const Vec3& objetivo);
+    /// Moves the camera (x, y) the least needed to keep the followed object on screen.
+    Vec3 MantenerEnVista(Vec3 camara, const Vec3& objetivo) const;
+
+    float alturaSeguida_ = 0;
+    bool alturaIniciada_ = false;
 };
 
 }  // namespace lumbre

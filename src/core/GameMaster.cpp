@@ -7,6 +7,7 @@
 #include "core/PlayerController.hpp"
 #include "platform/Assists.hpp"
 #include "platform/Collider.hpp"
+#include "platform/Input.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
 
@@ -15,6 +16,7 @@ namespace lumbre {
 Ref<GameMaster> GameMaster::sharedInstance;
 
 namespace {
+constexpr const char* kBotonPausa = "Pausa_Button";
 constexpr int kCorazonesDelNivel = 5;
 constexpr float kCaidaMusicaPorSegundo = 0.125f;  // of volume and of pitch, per second of game time
 constexpr float kSegundosHastaRecuperarSalud = 2.0f;
@@ -61,12 +63,45 @@ void GameMaster::Update() {
     }
     GameOver();
     MezclaDeAudio();
+    const Input& input = world().input();
+    const bool pausaAlFrente = !activo || PanelConElFoco();
+    if ((input.GetButtonDown(kBotonPausa) && pausaAlFrente) || (input.Interrupted() && !activo)) PausaElJuego();
 }
 
+// A screen opened from the pause screen (the options) has the keyboard's focus: the pause key is
+// then that screen's way back, not a resume.
+bool GameMaster::PanelConElFoco() const {
+    const Image* panel = panelPausa.get();
+    if (!panel) return true;
+    bool conBotones = false;
+    bool enfocado = false;
+    const auto buscar = [&](const auto& self, const GameObject& objeto) -> void {
+        if (const Button* boton = objeto.GetComponent<Button>()) {
+            conBotones = true;
+            enfocado = enfocado || boton->focusedLook;
+        }
+        for (const GameObject* hijo : objeto.children()) self(self, *hijo);
+    };
+    buscar(buscar, panel->gameObject());
+    return !conBotones || enfocado;
+}
+
+void GameMaster::OnDestroy() {
+    if (activo || detenidoPorGameOver_) world().setTimeScale(1.0f);
+}
+
+// Play stands still under the game-over screen, so nothing moves or is collected there; lives
+// given back (a rewarded video) hide it and play goes on.
 void GameMaster::GameOver() {
     const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
-    Mostrar(gameOverCanvas, registro && registro->numeroDeVIdas <= 0);
+    const bool sinVidas = registro && registro->numeroDeVIdas <= 0;
+    Mostrar(gameOverCanvas, sinVidas);
+    if (sinVidas == detenidoPorGameOver_) return;
+    detenidoPorGameOver_ = sinVidas;
+    AplicarEscalaDeTiempo();
 }
+
+void GameMaster::AplicarEscalaDeTiempo() { world().setTimeScale(activo || detenidoPorGameOver_ ? 0.0f : 1.0f); }
 
 // From five hearts on the level music sinks; once it is silent the second song takes over.
 void GameMaster::MezclaDeAudio() {
@@ -118,11 +153,14 @@ void GameMaster::RecuperacionSalud(float cantidad) {
 void GameMaster::RecuperacionPuntosDeSalud(float cantidad) { CambiarSalud(cantidad); }
 
 void GameMaster::PausaElJuego() {
+    if (detenidoPorGameOver_) return;
     activo = !activo;
     Mostrar(pausaText, activo);
     Mostrar(panelPausa, activo);
-    world().setTimeScale(activo ? 0.0f : 1.0f);
+    AplicarEscalaDeTiempo();
 }
+
+void GameMaster::ReiniciarNivel() { world().LoadScene(world().activeSceneName()); }
 
 void GameMaster::FinalDeNivel() { StartRoutine("CorutinaFinalDelNivel", CorutinaFinalDelNivel()); }
 
@@ -167,6 +205,7 @@ void GameMaster::Describe(ClassBuilder<GameMaster>& c) {
         .op("RecuperacionPuntosDeSalud", &GameMaster::RecuperacionPuntosDeSalud)
         .op("RecuperacionSalud", &GameMaster::RecuperacionSalud)
         .op("PausaElJuego", &GameMaster::PausaElJuego)
+        .op("ReiniciarNivel", &GameMaster::ReiniciarNivel)
         .op("FinalDeNivel", &GameMaster::FinalDeNivel)
         .op("GameOver", &GameMaster::GameOver)
         .op("MezclaDeAudio", &GameMaster::MezclaDeAudio);

@@ -1,7 +1,8 @@
 #pragma once
 // The level master: the player's health and its bar, the HUD (hearts "N/5", lives, coins), the
-// game-over screen, pause, the music fade into the second song at five hearts and the
-// end-of-level sequence. Hazards hurt the player only through ObtenerDano.
+// game-over screen (play stands still under it), pause (the HUD button, Esc, P, a gamepad's
+// Start, focus loss), the music fade into the second song at five hearts and the end-of-level
+// sequence. Hazards hurt the player only through ObtenerDano.
 
 #include "platform/AudioSource.hpp"
 #include "platform/Component.hpp"
@@ -38,12 +39,17 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Leaving the scene (restart, the map, any other) never leaves time stopped.
+    void OnDestroy() override;
 
     void ObtenerDano(float cantidad);
     void RecuperacionPuntosDeSalud(float cantidad);
     /// Health back, the player's shape on again and her dead state over.
     void RecuperacionSalud(float cantidad);
+    /// Toggles pause; does nothing under the game-over screen, which has its own way on.
     void PausaElJuego();
+    /// The pause screen's restart: the same level again from its start.
+    void ReiniciarNivel();
     void FinalDeNivel();
     void GameOver();
     void MezclaDeAudio();
@@ -52,6 +58,10 @@ public:
 
 private:
     void CambiarSalud(float delta);
+    void AplicarEscalaDeTiempo();
+    bool PanelConElFoco() const;
+
+    bool detenidoPorGameOver_ = false;
     Routine EsperaRecuperarSalud();
     Routine CorutinaFinalDelNivel();
 };

@@ -87,6 +87,7 @@ void PlayerController::Update() {
         a->SetFloat("Speed", rbd2 ? std::abs(rbd2->velocity().x) : 0.0f);
         a->SetBool("Grounded", grounded);
     }
+    if (world().time().timeScale <= 0.0f) return;  // a press on the pause screen is not a jump
     segundosSaltoRecordado_ = std::max(0.0f, segundosSaltoRecordado_ - world().time().deltaTime);
     if (grounded && segundosSaltoRecordado_ > 0.0f) {
         segundosSaltoRecordado_ = 0.0f;

@@ -54,6 +54,8 @@ void Input::BeginFrame() {
     for (auto& [name, b] : buttons_) Latch(b.state);
     keyNameDown_ = std::move(pendingKeyName_);
     pendingKeyName_.clear();
+    interrupted_ = pendingInterruption_;
+    pendingInterruption_ = false;
 }
 
 }  // namespace lumbre

@@ -8,7 +8,7 @@ namespace lumbre {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kMenuKeys{"Escape", "Return", "Keypad Enter", "Tab", "F11", "F12"};
+constexpr std::array<std::string_view, 7> kMenuKeys{"Escape", "Return", "Keypad Enter", "Tab", "P", "F11", "F12"};
 
 struct ActionKeys {
     std::string_view settingsKey;

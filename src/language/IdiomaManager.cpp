@@ -120,6 +120,10 @@ constexpr Fila kFilas[] = {
     {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Músic:\nOriginal songs by the Lumbrevale team"},
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
     {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+    // The pause screen.
+    {"UI_REANUDAR", "CONTINUAR", "RESUME"},
+    {"UI_REINICIAR_NIVEL", "REINICIAR NIVEL", "RESTART LEVEL"},
+    {"UI_VOLVER_AL_MAPA", "VOLVER AL MAPA", "BACK TO THE MAP"},
     // Why a locked button of the map or the menu does not open yet.
     {"UI_BLOQUEADO_NIVEL_1", "Termina primero el nivel 1", "Finish level 1 first"},
     {"UI_BLOQUEADO_NIVEL_2", "Termina primero el nivel 2", "Finish level 2 first"},

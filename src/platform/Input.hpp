@@ -1,8 +1,9 @@
 #pragma once
-// Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" and the virtual
-// axis "Horizontal". Every source (keyboard, gamepad, touch controls, input scripts) feeds the
-// same names; the engine latches them once per frame. Key::Up and Key::B stand for the jump and
-// action keys, which follow the player's key bindings (see KeyBindings).
+// Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" / "Pausa_Button"
+// and the virtual axis "Horizontal". Every source (keyboard, gamepad, touch controls, input
+// scripts) feeds the same names; the engine latches them once per frame. An interruption (the
+// window lost focus, a gamepad was unplugged) reads for one frame, so a level can pause. Key::Up
+// and Key::B stand for the jump and action keys, which follow the player's key bindings.
 
 #include <array>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace lumbre {
 
-enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, Count };
+enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, P, Count };
 
 class Input {
 public:
@@ -29,6 +30,8 @@ public:
     const std::string& keyNameDown() const { return keyNameDown_; }
     /// The source that last pressed a button or moved an axis ("keyboard", "gamepad", "touch"), or "".
     const std::string& lastDevice() const { return lastDevice_; }
+    /// The player was interrupted since the last frame (focus lost, gamepad unplugged).
+    bool Interrupted() const { return interrupted_; }
 
     // --- what the engine and the input sources write ---------------------------------------
     /// A source reports a key held or released; presses between two frames still count once.
@@ -38,6 +41,7 @@ public:
     void SetAxis(std::string_view name, std::string_view source, float value);
     /// A keyboard key went down, by name; the last one before a frame is that frame's keyNameDown.
     void ReportKeyName(std::string name) { pendingKeyName_ = std::move(name); }
+    void ReportInterruption() { pendingInterruption_ = true; }
     /// Latches this frame's went-down / went-up edges from what the sources reported.
     void BeginFrame();
 
@@ -61,6 +65,7 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
     std::string keyNameDown_, pendingKeyName_;
     std::string lastDevice_;
+    bool interrupted_ = false, pendingInterruption_ = false;
 };
 
 }  // namespace lumbre

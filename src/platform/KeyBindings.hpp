@@ -2,7 +2,7 @@
 // The keyboard keys of the heroine's four actions, kept in the settings store by key name (the
 // names SDL gives keys: "Left", "Up", "B", "Space"). Each action has one key the player chooses
 // and fixed extra keys (A / D to run, W / Space to jump) that give way when another action takes
-// them. Menu keys (Esc, Enter, Tab, F11, F12) cannot be taken.
+// them. Menu keys (Esc, Enter, Tab, P for pause, F11, F12) cannot be taken.
 
 #include <array>
 #include <optional>

@@ -11,9 +11,11 @@
 namespace lumbre::test {
 namespace {
 
-/// The heroine stands still at (x, 0.7); the camera starts on her.
+/// The heroine, with her ground sensor, stands still at (x, 0.7); the camera starts on her. The
+/// heart door's focus is 6 units to her right, so she stays in view while the camera rests there.
 struct Escena {
     Escena(Harness& h, float x, bool conPuerta) : nivel(h, {x, 0.7f, 0}) {
+        nivel.AgregarSensorDePies();
         GameObject& camObj = h.Create("MainCamera", {x, 0.7f, -10});
         camObj.AddComponent<Camera>();
         camara = &camObj.AddComponent<CameraFollow>();
@@ -22,7 +24,7 @@ struct Escena {
         camara->maxCamPos = {100, 100};
         camara->smoothTime = 0.3f;
         if (conPuerta) {
-            foco = &h.Create("FocoPuerta", {x + 30, 4, 0});
+            foco = &h.Create("FocoPuerta", {x + 6, 4, 0});
             camara->puertaCorazonFollow.reset(foco);
             GameObject& p = h.Create("PuertaCorazon", {x + 30, 1, 0});
             p.AddComponent<Animator>().controller = ParametrosDeAnimacion({"Abierta"});
@@ -92,10 +94,16 @@ TEST(CameraFollow, PansToTheOpeningDoorAndComesBackOnceItIsGone) {
     EXPECT_TRUE(e.puerta);
     EXPECT_NEAR(e.Camara().x, e.foco->position().x, 1e-3);
 
-    h.RunSeconds(1.5);  // the door is gone: back on the player, smoothly, at her height
-    EXPECT_FALSE(e.puerta);
-    h.RunFrames(1);
+    for (int i = 0; i < 90 && e.puerta; ++i) h.RunFrames(1);  // gone: back on the player, smoothly
+    ASSERT_FALSE(e.puerta);
+    float mayorVuelta = 0;
+    for (int i = 0; i < 10; ++i) {
+        antes = e.Camara().x;
+        h.RunFrames(1);
+        mayorVuelta = std::max(mayorVuelta, antes - e.Camara().x);
+    }
     EXPECT_GT(e.Camara().x, e.nivel.playerObject->position().x + 1);
+    EXPECT_LT(mayorVuelta, 0.6f) << "no jump cut on the way back";
     h.RunSeconds(5);
     EXPECT_NEAR(e.Camara().x, e.nivel.playerObject->position().x, 1e-2);
     EXPECT_NEAR(e.Camara().y, e.nivel.playerObject->position().y, 1e-2);

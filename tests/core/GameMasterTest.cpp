@@ -148,17 +148,65 @@ TEST_F(NivelConJugador, PausingStopsTheGameUnderneathAndPausingAgainResumes) {
     EXPECT_GT(nivel->Posicion().x, antes.x);
 }
 
-TEST_F(NivelConJugador, TheGameOverScreenShowsExactlyWhileNoLivesAreLeft) {
+// Esc, P and a gamepad's Start feed one pause button, which toggles; losing the window's focus or
+// a gamepad only ever pauses.
+TEST_F(NivelConJugador, ThePauseButtonTogglesAndAnInterruptionOnlyPauses) {
+    Input& input = h.engine().mutableInput();
+    const auto pulsarPausa = [&] {
+        input.SetButton("Pausa_Button", "test", true);
+        h.RunFrames(1);
+        input.SetButton("Pausa_Button", "test", false);
+        h.RunFrames(1);
+    };
+    pulsarPausa();
+    EXPECT_TRUE(master->activo);
+    EXPECT_TRUE(nivel->panelPausa->gameObject().activeSelf());
+    EXPECT_EQ(h.engine().time().timeScale, 0.0f);
+    input.ReportInterruption();
+    h.RunFrames(1);
+    EXPECT_TRUE(master->activo) << "an interruption never resumes";
+    pulsarPausa();
+    EXPECT_FALSE(master->activo);
+    EXPECT_EQ(h.engine().time().timeScale, 1.0f);
+
+    nivel->Eje(1);
+    input.ReportInterruption();
+    h.RunFrames(1);
+    EXPECT_TRUE(master->activo) << "focus loss pauses";
+    const Vec3 antes = nivel->Posicion();
+    h.RunSeconds(0.5);
+    EXPECT_EQ(nivel->Posicion(), antes);
+}
+
+// A jump pressed on the pause screen is not carried out when play resumes.
+TEST_F(NivelConJugador, AJumpPressedWhilePausedIsNotCarriedOut) {
+    master->PausaElJuego();
+    nivel->Saltar();
+    nivel->SoltarSalto();
+    h.RunFrames(2);
+    master->PausaElJuego();
+    h.RunSeconds(0.2);
+    EXPECT_LT(std::abs(nivel->Velocidad().y), 0.1f);
+    EXPECT_TRUE(player->grounded);
+}
+
+TEST_F(NivelConJugador, TheGameOverScreenShowsExactlyWhileNoLivesAreLeftAndPlayStandsStillUnderIt) {
     nivel->registro->numeroDeVIdas = 0;
     h.RunFrames(1);
     EXPECT_TRUE(nivel->gameOver->activeSelf());
     const Vec3 antes = nivel->Posicion();
     nivel->Eje(1);
+    nivel->Saltar();
     h.RunSeconds(0.3);
-    EXPECT_GT(nivel->Posicion().x, antes.x) << "play goes on underneath";
+    EXPECT_NEAR(nivel->Posicion().x, antes.x, 1e-4f) << "play stands still underneath";
+    EXPECT_NEAR(nivel->Posicion().y, antes.y, 1e-4f);
+    master->PausaElJuego();
+    EXPECT_FALSE(master->activo) << "the game-over screen is not paused over";
     nivel->registro->numeroDeVIdas = 3;
     h.RunFrames(1);
     EXPECT_FALSE(nivel->gameOver->activeSelf());
+    h.RunSeconds(0.3);
+    EXPECT_GT(nivel->Posicion().x, antes.x + 0.5f) << "play goes on once lives are back";
 }
 
 TEST_F(NivelConJugador, FiveHeartsFadeTheMusicOverEightSecondsIntoTheSecondSong) {

@@ -48,6 +48,22 @@ std::vector<std::uint8_t> LeerArchivo(const std::string& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+/// The heroine settled on the ground of the tiny level.
+PlayerController& QuietaEnElSuelo(NivelDePrueba& n) {
+    PlayerController& p = n.CrearJugador();
+    EXPECT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 3.0)) << "she never lands";
+    n.h.RunSeconds(0.2);
+    return p;
+}
+
+/// The heroine standing on a short ledge with the floor far below it.
+PlayerController& SobreUnBorde(NivelDePrueba& n) {
+    n.Bloque("Abajo", 0, -40, {200, 1});
+    PlayerController& p = n.CrearJugador();
+    EXPECT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 3.0)) << "she never lands";
+    return p;
+}
+
 class Heroina : public ::testing::Test {
 protected:
     /// Builds the level and the player and lets her settle on the ground.
@@ -180,9 +196,7 @@ TEST_F(Heroina, TheAirJumpAfterWalkingOffALedge) {
     for (const auto& c : casos) {
         Harness otro;
         NivelDePrueba n(otro, OpcionesNivel{.anchoSuelo = 8});
-        n.Bloque("Abajo", 0, -40, {200, 1});
-        PlayerController& p = n.CrearJugador();
-        ASSERT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 3.0));
+        PlayerController& p = SobreUnBorde(n);
 
         n.Saltar();
         ASSERT_TRUE(n.CorrerHasta([&] { return !n.EnElSuelo() && n.Velocidad().y < 0.0f; }, 2.0));
@@ -197,7 +211,100 @@ TEST_F(Heroina, TheAirJumpAfterWalkingOffALedge) {
         n.Saltar();
         otro.RunFrames(2);
         EXPECT_EQ(n.Velocidad().y > 0.0f, c.puedeSaltar) << "double jump before: " << c.saltoDobleAntes;
+        EXPECT_FALSE(p.dobleSalto) << "past the grace time it is the air jump";
     }
+}
+
+// A press just after walking off a ledge is still a ground jump (the air jump stays); later it is
+// the air jump.
+TEST_F(Heroina, AJumpJustAfterWalkingOffALedgeIsAGroundJump) {
+    const struct { double segundosTrasElBorde; bool desdeElSuelo; } casos[] = {{0.05, true}, {0.09, true}, {0.15, false}};
+    for (const auto& c : casos) {
+        Harness otro;
+        NivelDePrueba n(otro, OpcionesNivel{.anchoSuelo = 8});
+        PlayerController& p = SobreUnBorde(n);
+        n.Eje(1);
+        ASSERT_TRUE(n.CorrerHasta([&] { return !n.EnElSuelo(); }, 3.0));
+        n.Eje(0);
+        otro.RunSeconds(c.segundosTrasElBorde - Harness::kFrameSeconds);
+        n.Saltar();
+        otro.RunFrames(2);
+        EXPECT_GT(n.Velocidad().y, 0.0f) << c.segundosTrasElBorde;
+        EXPECT_EQ(p.dobleSalto, c.desdeElSuelo) << c.segundosTrasElBorde << " s after the ledge";
+    }
+}
+
+// With no air jump left, a press shortly before landing jumps as soon as she lands; an earlier
+// one is forgotten.
+TEST_F(Heroina, AJumpPressedJustBeforeLandingIsCarriedOutOnLanding) {
+    const auto caer = [](Harness& otro, NivelDePrueba& n, PlayerController& p) {
+        EXPECT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 3.0));
+        otro.RunSeconds(0.2);
+        p.gameObject().setPosition({0, 3});
+        EXPECT_TRUE(n.CorrerHasta([&] { return !n.EnElSuelo(); }, 1.0));
+        p.dobleSalto = false;
+    };
+    double segundosDeCaida = 0;
+    {
+        Harness otro;
+        NivelDePrueba n(otro);
+        PlayerController& p = n.CrearJugador();
+        caer(otro, n, p);
+        ASSERT_TRUE(n.CorrerHasta(
+            [&] {
+                segundosDeCaida += Harness::kFrameSeconds;
+                return n.EnElSuelo();
+            },
+            2.0));
+    }
+    const struct { double antesDeAterrizar; bool salta; } casos[] = {{0.05, true}, {0.09, true}, {0.2, false}};
+    for (const auto& c : casos) {
+        Harness otro;
+        NivelDePrueba n(otro);
+        PlayerController& p = n.CrearJugador();
+        caer(otro, n, p);
+        otro.RunSeconds(segundosDeCaida - c.antesDeAterrizar - Harness::kFrameSeconds);
+        ASSERT_FALSE(n.EnElSuelo()) << c.antesDeAterrizar;
+        n.Saltar();
+        EXPECT_LE(n.Velocidad().y, 0.0f) << "no jump in the air";
+        ASSERT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 1.0));
+        otro.RunSeconds(0.1);
+        EXPECT_EQ(n.Velocidad().y > 5.0f, c.salta) << c.antesDeAterrizar << " s before landing";
+    }
+}
+
+// Letting go of the button early cuts the rise: a tap is a small hop, a long press the full jump.
+TEST_F(Heroina, LettingGoEarlyGivesAShorterJump) {
+    const struct { double segundosPulsado; float alturaMinima, alturaMaxima; } casos[] = {
+        {Harness::kFrameSeconds, 0.4f, 1.3f}, {0.15, 1.5f, 3.0f}, {0.6, 3.5f, 4.5f}};
+    for (const auto& c : casos) {
+        Harness otro;
+        NivelDePrueba n(otro);
+        PlayerController& p = QuietaEnElSuelo(n);
+        const float suelo = n.Posicion().y;
+        float cima = suelo;
+        n.Saltar();
+        for (double t = Harness::kFrameSeconds; t < 1.5; t += Harness::kFrameSeconds) {
+            if (t >= c.segundosPulsado) n.SoltarSalto();
+            otro.RunFrames(1);
+            cima = std::max(cima, n.Posicion().y);
+        }
+        EXPECT_GT(cima - suelo, c.alturaMinima) << "held " << c.segundosPulsado << " s";
+        EXPECT_LT(cima - suelo, c.alturaMaxima) << "held " << c.segundosPulsado << " s";
+        EXPECT_TRUE(p.grounded) << "back on the ground";
+    }
+}
+
+// Her feet grip the ground, but pushing against a wall in the air never holds her up.
+TEST_F(Heroina, PushingAgainstAWallInTheAirSheStillFalls) {
+    Crear();
+    nivel->Bloque("Pared", 1.5f, 10, {1, 10});
+    nivel->Eje(1);
+    nivel->Saltar();
+    ASSERT_TRUE(nivel->CorrerHasta([&] { return !nivel->EnElSuelo() && nivel->Velocidad().y < 0.0f; }, 2.0));
+    h.RunSeconds(0.2);
+    EXPECT_LT(nivel->Velocidad().y, -5.0f) << "she slides down the wall freely";
+    EXPECT_TRUE(nivel->CorrerHasta([&] { return nivel->EnElSuelo(); }, 1.0));
 }
 
 TEST_F(Heroina, TheDoubleJumpObjectShowsOnlyFromTheAirJumpToTheLanding) {
@@ -248,9 +355,7 @@ TEST_F(Heroina, AKnockBackThrowsHerAwayCutToTheSpeedLimitAndGivesControlBackAfte
     for (const auto& c : casos) {
         Harness otro;
         NivelDePrueba n(otro);
-        PlayerController& p = n.CrearJugador();
-        ASSERT_TRUE(n.CorrerHasta([&] { return n.EnElSuelo(); }, 3.0));
-        otro.RunSeconds(0.2);
+        PlayerController& p = QuietaEnElSuelo(n);
 
         otro.engine().SendMessage(p.gameObject(), "EnemyKnockBack", Arg{p.gameObject().position().x + c.peligroX});
         EXPECT_FALSE(p.movement);

@@ -151,6 +151,7 @@ TEST_F(OptionsScreenTest, EscapeWhileWaitingForAKeyCancelsOnlyTheWaitThenClosesT
     Tap(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(KeyBindings::Chosen(h.settings(), GameAction::Left), "Left");
     EXPECT_TRUE(open());
+    h.RunSeconds(0.5);
     Tap(SDL_SCANCODE_ESCAPE);
     h.RunFrames(1);
     EXPECT_FALSE(open());
@@ -178,6 +179,43 @@ TEST_F(OptionsScreenTest, TheGameSpeedAssistSlowsGameTimeNotRealTime) {
     h.RunSeconds(1);
     EXPECT_NEAR(h.engine().time().realtime - real, 1.0, 0.02);
     EXPECT_NEAR(h.engine().time().time - game, 0.6, 0.02);
+}
+
+// From the pause screen of a level the options open over the paused game; leaving them goes back
+// to the pause screen, and the level is still there to resume.
+TEST(OptionsInALevel, OpenFromThePauseScreenAndComeBackToIt) {
+    test::Harness h;
+    auto p = CreateSdlPresenter(h.engine(), true);
+    ASSERT_NE(p, nullptr);
+    const std::uint32_t window = static_cast<SdlPresenter*>(p.get())->windowId();
+    h.engine().setPresenter(std::move(p));
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunSeconds(1);
+    const auto focused = [&] {
+        const Button* b = h.engine().focus().focused();
+        return b ? b->gameObject().name() : std::string();
+    };
+    const auto paused = [&] { return h.engine().time().timeScale == 0.0f; };
+
+    test::TapKey(h, window, SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(paused());
+    EXPECT_EQ(focused(), "BotonReanudar");
+    h.RunSeconds(0.5);
+    test::TapKey(h, window, SDL_SCANCODE_DOWN);
+    ASSERT_EQ(focused(), "BotonOpcionesPausa");
+    test::TapKey(h, window, SDL_SCANCODE_RETURN);
+    ASSERT_NE(h.engine().Find("Opciones"), nullptr);
+    EXPECT_EQ(focused(), "FilaOpcion0");
+    h.RunSeconds(0.5);
+
+    test::TapKey(h, window, SDL_SCANCODE_ESCAPE);  // leaves the options only
+    EXPECT_EQ(h.engine().Find("Opciones"), nullptr);
+    EXPECT_TRUE(paused());
+    h.RunSeconds(0.5);
+    EXPECT_EQ(focused(), "BotonReanudar");
+    test::TapKey(h, window, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(h.engine().activeSceneName(), "Nivel1");
 }
 
 // The window as the player left it comes back at the next start.

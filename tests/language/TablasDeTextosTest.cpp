@@ -42,14 +42,14 @@ std::vector<std::string> Claves(const IdiomaManager::Tabla& tabla) {
     return out;
 }
 
-// The game's own rows come after the 72 original keys; the originals all stay, in both tables.
-TEST(TablasDeTextos, BothTablesHoldTheSeventyTwoKeysAndTheSameRows) {
-    std::vector<std::string> esperadas = ClavesEsperadas();
+// The game's own rows come after the seventy-two interface keys; both tables keep the same keys.
+TEST(TablasDeTextos, BothTablesHoldTheSeventyTwoKeysAndTheSameOthers) {
+    const std::vector<std::string> esperadas = ClavesEsperadas();
     ASSERT_EQ(esperadas.size(), 72u);
-    std::sort(esperadas.begin(), esperadas.end());
-    const std::vector<std::string> es = Claves(IdiomaManager::textosSpanish());
-    EXPECT_TRUE(std::includes(es.begin(), es.end(), esperadas.begin(), esperadas.end()));
-    EXPECT_EQ(Claves(IdiomaManager::textosEnglish()), es);
+    const std::vector<std::string> espanol = Claves(IdiomaManager::textosSpanish());
+    EXPECT_EQ(espanol, Claves(IdiomaManager::textosEnglish()));
+    for (const std::string& clave : esperadas)
+        EXPECT_TRUE(std::binary_search(espanol.begin(), espanol.end(), clave)) << clave;
 }
 
 TEST(TablasDeTextos, EveryRowHasATextInBothLanguages) {

@@ -72,6 +72,30 @@ TEST_F(DeviceInputTest, KeysFeedTheirNamesTheAxisAndTheVirtualButtons) {
     }
 }
 
+TEST_F(DeviceInputTest, EscAndPPressThePauseButtonAndFocusLossInterrupts) {
+    const Input& input = h.engine().input();
+    for (const SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}) {
+        KeyEvent(code, true);
+        h.RunFrames(1);
+        EXPECT_TRUE(input.GetButtonDown("Pausa_Button")) << code;
+        KeyEvent(code, false);
+        h.RunFrames(1);
+        EXPECT_FALSE(input.GetButton("Pausa_Button")) << code;
+    }
+    EXPECT_FALSE(input.Interrupted());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    e.window.windowID = presenter->windowId();
+    KeyEvent(SDL_SCANCODE_RIGHT, true);
+    Push(e);
+    h.RunFrames(1);
+    EXPECT_TRUE(input.Interrupted());
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f) << "keys held at the focus loss are let go";
+    h.RunFrames(1);
+    EXPECT_FALSE(input.Interrupted()) << "for one frame";
+}
+
 TEST_F(DeviceInputTest, OppositeKeysCancelAndReleasingOneLeavesTheOther) {
     KeyEvent(SDL_SCANCODE_LEFT, true);
     KeyEvent(SDL_SCANCODE_D, true);

@@ -71,7 +71,10 @@ TEST_F(ButtonGrid, ANewScreenTakesNoChoiceForAMoment) {
     backdrop.AddComponent<UiRect>().size = {1280, 720};
     backdrop.AddComponent<Button>();
     ui.MakeButton(popup, {640, 360}, 9, "Aceptar");
+    Button& later = ui.MakeButton(popup, {640, 500}, 8, "Cerrar");
+    later.cancel = true;
     Tap(nav::kSubmit);  // a jump pressed as the screen comes up
+    Tap(nav::kCancel);
     EXPECT_TRUE(ui.receiver->calls.empty());
     h.RunSeconds(0.4);
     Tap(nav::kSubmit);
@@ -140,15 +143,12 @@ TEST_F(ButtonGrid, LeftAndRightStepAValueWhereTheButtonHasOne) {
 }
 
 TEST_F(ButtonGrid, ButtonsOutOfReachOfTheKeyboardAreNeverFocused) {
-    one->focusable = false;
-    one->cancel = true;  // a pause button used in play: Esc only
+    one->focusable = false;  // a pause button used in play
     two->gameObject().SetActive(false);
     h.RunFrames(1);
     EXPECT_EQ(focused(), three);
-    Tap(nav::kCancel);  // the gamepad's B: the action button in play
-    EXPECT_TRUE(ui.receiver->calls.empty());
-    Tap(nav::kMenu);  // Esc, the gamepad's Start
-    EXPECT_EQ(ui.receiver->calls, std::vector<int>{1});
+    for (int i = 0; i < 4; ++i) Tap(nav::kNext);
+    EXPECT_NE(focused(), one);
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ protected:
         h.RunFrames(1);  // the presenter sees the pad arrive
         return pad_ != nullptr && SDL_IsGameController(device_);
     }
+    void Unplug() {
+        SDL_JoystickClose(pad_);
+        pad_ = nullptr;
+        SDL_JoystickDetachVirtual(device_);
+        device_ = -1;
+    }
     void Axis(SDL_GameControllerAxis axis, Sint16 value) {
         SDL_JoystickSetVirtualAxis(pad_, axis, value);
         SDL_JoystickUpdate();
@@ -62,7 +68,7 @@ TEST_F(GamepadTest, StickDpadAndFaceButtonsFeedTheVirtualInputs) {
     Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
     struct ButtonCase { SDL_GameControllerButton button; const char* name; };
     for (const ButtonCase& c : {ButtonCase{SDL_CONTROLLER_BUTTON_A, "A_Button"}, ButtonCase{SDL_CONTROLLER_BUTTON_X, "B_Button"},
-                                ButtonCase{SDL_CONTROLLER_BUTTON_B, "B_Button"}}) {
+                                ButtonCase{SDL_CONTROLLER_BUTTON_B, "B_Button"}, ButtonCase{SDL_CONTROLLER_BUTTON_START, "Pausa_Button"}}) {
         Button(c.button, true);
         h.RunFrames(1);
         EXPECT_TRUE(input.GetButtonDown(c.name)) << c.button;
@@ -70,6 +76,16 @@ TEST_F(GamepadTest, StickDpadAndFaceButtonsFeedTheVirtualInputs) {
         h.RunFrames(1);
         EXPECT_FALSE(input.GetButton(c.name)) << c.button;
     }
+}
+
+TEST_F(GamepadTest, UnpluggingAPadIsAnInterruption) {
+    if (!PlugIn()) GTEST_SKIP() << "no virtual gamepad in this SDL: " << SDL_GetError();
+    const Input& input = h.engine().input();
+    h.RunFrames(1);
+    EXPECT_FALSE(input.Interrupted());
+    Unplug();
+    h.RunFrames(1);
+    EXPECT_TRUE(input.Interrupted());
 }
 
 }  // namespace

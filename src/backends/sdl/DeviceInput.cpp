@@ -31,6 +31,7 @@ std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return lumbre::Key::Enter;
         case SDL_SCANCODE_F11: return lumbre::Key::F11;
+        case SDL_SCANCODE_P: return lumbre::Key::P;
         default: return std::nullopt;
     }
 }
@@ -66,6 +67,7 @@ void DeviceInput::Handle(engine::Engine& engine, const SDL_Event& e) {
             if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
+                engine.mutableInput().ReportInterruption();
             }
             PublishPads(engine);
             return;
@@ -134,6 +136,7 @@ void DeviceInput::PublishKeyboard(engine::Engine& engine) {
     input.SetButton("B_Button", kKeyboard, action);
     input.SetKey(lumbre::Key::Up, jump);
     input.SetKey(lumbre::Key::B, action);
+    input.SetButton("Pausa_Button", kKeyboard, held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_P]);
 
     // The menus: arrows, Tab / Shift+Tab, Enter or Space, Esc.
     const bool shift = held_[SDL_SCANCODE_LSHIFT] || held_[SDL_SCANCODE_RSHIFT];
@@ -146,12 +149,11 @@ void DeviceInput::PublishKeyboard(engine::Engine& engine) {
     input.SetButton(engine::ui_nav::kSubmit, kKeyboard,
                     held_[SDL_SCANCODE_RETURN] || held_[SDL_SCANCODE_KP_ENTER] || held_[SDL_SCANCODE_SPACE]);
     input.SetButton(engine::ui_nav::kCancel, kKeyboard, held_[SDL_SCANCODE_ESCAPE]);
-    input.SetButton(engine::ui_nav::kMenu, kKeyboard, held_[SDL_SCANCODE_ESCAPE]);
 }
 
 void DeviceInput::PublishPads(engine::Engine& engine) {
     float axis = 0;
-    bool a = false, b = false, cancel = false, menu = false;
+    bool a = false, b = false, start = false, cancel = false;
     bool up = false, down = false, left = false, right = false;
     for (const auto& [_, pad] : pads_) {
         const auto button = [pad](SDL_GameControllerButton which) { return SDL_GameControllerGetButton(pad, which) != 0; };
@@ -162,7 +164,6 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
         left = left || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stickX < -kStickMenuTilt;
         right = right || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickMenuTilt;
         cancel = cancel || button(SDL_CONTROLLER_BUTTON_B);
-        menu = menu || button(SDL_CONTROLLER_BUTTON_START);
         float v = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         const int dpad = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
                          SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -171,19 +172,20 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
         a = a || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
         b = b || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_X) ||
             SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B);
+        start = start || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
     }
     Input& input = engine.mutableInput();
     input.SetAxis("Horizontal", kGamepad, axis);
     input.SetButton("A_Button", kGamepad, a);
     input.SetButton("B_Button", kGamepad, b);
-    // The menus: d-pad or stick, A chooses, B goes back, Start goes back or pauses.
+    input.SetButton("Pausa_Button", kGamepad, start);
+    // The menus: d-pad or stick, A chooses, B goes back.
     input.SetButton(engine::ui_nav::kUp, kGamepad, up);
     input.SetButton(engine::ui_nav::kDown, kGamepad, down);
     input.SetButton(engine::ui_nav::kLeft, kGamepad, left);
     input.SetButton(engine::ui_nav::kRight, kGamepad, right);
     input.SetButton(engine::ui_nav::kSubmit, kGamepad, a);
     input.SetButton(engine::ui_nav::kCancel, kGamepad, cancel);
-    input.SetButton(engine::ui_nav::kMenu, kGamepad, menu);
 }
 
 }  // namespace lumbre::sdl

@@ -222,6 +222,7 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
             engine.app().Quit();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             impl_->input.ReleaseKeys(engine);
+            engine.mutableInput().ReportInterruption();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             impl_->RememberSize(engine, e.window.data1, e.window.data2);
         } else if (keyDown && e.key.keysym.scancode == SDL_SCANCODE_F11) {

@@ -104,10 +104,10 @@ void FocusNavigator::Frame(Engine& engine) {
     }
 
     const Input& in = engine.input();
-    const bool menu = in.GetButtonDown(ui_nav::kMenu);
-    if (menu || in.GetButtonDown(ui_nav::kCancel)) {
-        for (auto it = reachable.rbegin(); it != reachable.rend(); ++it)
-            if (it->button->cancel && it->button->interactable && (menu || it->button->focusable)) {
+    const bool settled = engine.realMicros() >= chooseFromUs_;
+    if (in.GetButtonDown(ui_nav::kCancel)) {
+        for (auto it = reachable.rbegin(); settled && it != reachable.rend(); ++it)
+            if (it->button->cancel && it->button->interactable) {
                 it->button->Choose();
                 return;
             }
@@ -115,7 +115,7 @@ void FocusNavigator::Frame(Engine& engine) {
     Button* focus = focus_.get();
     if (!focus) return;
     if (in.GetButtonDown(ui_nav::kSubmit)) {
-        if (engine.realMicros() >= chooseFromUs_) focus->Choose();
+        if (settled) focus->Choose();
         return;
     }
     const bool left = in.GetButtonDown(ui_nav::kLeft), right = in.GetButtonDown(ui_nav::kRight);

@@ -2,10 +2,9 @@
 // Keyboard and gamepad use of every screen, over the scenes' own buttons: one button holds the
 // focus (drawn framed); arrows / d-pad / stick move it to the nearest button that way, Tab and
 // Shift+Tab step through the buttons in order, Enter / Space / A choose it, Esc / B choose the
-// screen's `cancel` button. A cancel button used in play (the pause button, not focusable) answers
-// Esc and the gamepad's Start only: in a level the gamepad's B is the action button. A screen that
-// has just appeared takes no press for a moment, so a jump pressed as it comes up (the game-over
-// screen) does not choose for the player. Only buttons a click could reach count: a panel drawn over a screen
+// screen's `cancel` button. A screen that has just appeared takes no press for a moment, so a jump
+// pressed as it comes up (the game-over screen) does not choose for the player, and the key that
+// opened it (Esc opening the pause screen) does not close it again. Only buttons a click could reach count: a panel drawn over a screen
 // (a pop-up, the pause panel, the options) takes the focus until it closes.
 
 #include <cstdint>
@@ -27,8 +26,7 @@ inline constexpr std::string_view kRight = "UI_Right";
 inline constexpr std::string_view kNext = "UI_Next";
 inline constexpr std::string_view kPrevious = "UI_Previous";
 inline constexpr std::string_view kSubmit = "UI_Submit";
-inline constexpr std::string_view kCancel = "UI_Cancel";  // back out of a screen
-inline constexpr std::string_view kMenu = "UI_Menu";      // back out, or pause the game
+inline constexpr std::string_view kCancel = "UI_Cancel";
 }  // namespace ui_nav
 
 class FocusNavigator {

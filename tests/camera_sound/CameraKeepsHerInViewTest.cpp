@@ -1,0 +1,111 @@
+// The main camera with the shipped heroine: small hops leave the view still, and she never leaves
+// the screen or goes under the HUD, in a long fall or through the whole recorded run of Nivel1.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/InputScript.hpp"
+#include "camera_sound/CameraFollow.hpp"
+#include "core/NivelDePrueba.hpp"
+#include "engine/Engine.hpp"
+#include "platform/Camera.hpp"
+
+namespace lumbre::test {
+namespace {
+
+constexpr float kMedioAlto = 5.625f;
+constexpr float kMedioAncho = 10.0f;
+constexpr float kAltoHeroina = 1.4f;
+constexpr float kAltoHud = 2.0f;  // the HUD's rows of counters and the health bar
+
+/// Whether the whole heroine standing at `pies` shows in the view centred on `camara`, below the HUD.
+::testing::AssertionResult EnPantalla(const Vec3& camara, const Vec3& pies) {
+    const bool dentro = std::abs(pies.x - camara.x) <= kMedioAncho && pies.y >= camara.y - kMedioAlto &&
+                        pies.y + kAltoHeroina <= camara.y + kMedioAlto - kAltoHud;
+    if (dentro) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "heroine at (" << pies.x << ", " << pies.y << "), camera at (" << camara.x
+                                         << ", " << camara.y << ")";
+}
+
+class CamaraConLaHeroina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        nivel.emplace(h);
+        GameObject& objeto = h.Create("MainCamera", {0, 0.7f, -10});
+        objeto.AddComponent<Camera>();
+        camara = &objeto.AddComponent<CameraFollow>();
+        camara->minCamPos = {-100, -100};
+        camara->maxCamPos = {100, 100};
+        camara->smoothTime = 0.3f;
+        camara->follow.reset(&nivel->CrearJugador().gameObject());
+        ASSERT_TRUE(nivel->CorrerHasta([&] { return nivel->EnElSuelo(); }, 3.0));
+        h.RunSeconds(3);
+    }
+    Vec3 Camara() const { return camara->gameObject().position(); }
+
+    Harness h;
+    std::optional<NivelDePrueba> nivel;
+    CameraFollow* camara = nullptr;
+};
+
+TEST_F(CamaraConLaHeroina, AHopLeavesTheViewStillAFullJumpRaisesIt) {
+    const struct { double segundosPulsado; bool mueveLaVista; } casos[] = {{Harness::kFrameSeconds, false}, {0.6, true}};
+    for (const auto& c : casos) {
+        const float antes = Camara().y;
+        float mayor = 0;
+        nivel->Saltar();
+        for (double t = Harness::kFrameSeconds; t < 1.5; t += Harness::kFrameSeconds) {
+            if (t >= c.segundosPulsado) nivel->SoltarSalto();
+            h.RunFrames(1);
+            mayor = std::max(mayor, std::abs(Camara().y - antes));
+            EXPECT_TRUE(EnPantalla(Camara(), nivel->Posicion()));
+        }
+        EXPECT_EQ(mayor > 0.2f, c.mueveLaVista) << "held " << c.segundosPulsado << " s: the view moved " << mayor;
+        h.RunSeconds(2);
+    }
+}
+
+TEST_F(CamaraConLaHeroina, ALongFallNeverTakesHerOffTheScreen) {
+    nivel->player->gameObject().setPosition({0, 40});
+    h.RunFrames(1);
+    while (!nivel->EnElSuelo() && h.engine().time().time < 10) {
+        h.RunFrames(1);
+        ASSERT_TRUE(EnPantalla(Camara(), nivel->Posicion())) << "at " << h.engine().time().time << " s";
+    }
+    EXPECT_TRUE(nivel->EnElSuelo());
+    h.RunSeconds(3);
+    EXPECT_NEAR(Camara().y, nivel->Posicion().y, 0.05f) << "settles on her again";
+}
+
+TEST(CamaraEnNivel1, SheStaysInViewThroughTheWholeRecordedRun) {
+    std::ifstream in(std::filesystem::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input");
+    std::stringstream texto;
+    texto << in.rdbuf();
+    app::InputScriptError error;
+    auto eventos = app::ParseInputScript(texto.str(), error);
+    ASSERT_TRUE(eventos) << "line " << error.line << ": " << error.what;
+    app::InputScriptPlayer guion(*eventos);
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.engine().beforeFrame = [&](engine::Engine& e) { guion.Apply(e, e.time().realtime); };
+
+    int framesEnNivel = 0;
+    while (!guion.finished() && h.engine().time().realtime < 120) {
+        h.RunFrames(1);
+        if (h.engine().activeSceneName() != "Nivel1") continue;
+        const PlayerController* heroina = PlayerController::sharedInstance.get();
+        const CameraFollow* camara = CameraFollow::sharedInstance.get();
+        if (!heroina || !camara || !heroina->anim) continue;
+        ++framesEnNivel;
+        ASSERT_TRUE(EnPantalla(camara->gameObject().position(), heroina->gameObject().position()))
+            << "at " << h.engine().time().realtime << " s";
+    }
+    EXPECT_GT(framesEnNivel, 60 * 50) << "the run plays most of a minute in the level";
+}
+
+}  // namespace
+}  // namespace lumbre::test
