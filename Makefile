@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: play test build deps asan bench assets install clean
+.PHONY: play test build deps asan bench perf assets install clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,11 @@ asan:
 
 bench: build
 	@build/$(PRESET)/lumbre_bench
+
+# Frame cost in a real window (Nivel1 and Menu, GL and software renderers): REPS=3 SCREEN=1280x720x24 FULLSCREEN=
+perf: build
+	@scripts/install-deps --perf
+	@bench/perf/perf.sh $(or $(REPS),3)
 
 assets: build
 	@cmake --build --preset $(PRESET) --target assets

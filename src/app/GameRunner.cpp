@@ -91,7 +91,7 @@ int RunGame(const CommandLine& cl) {
         std::chrono::steady_clock::now().time_since_epoch().count()));
     services.random = std::make_unique<engine::SeededRandom>(seed);
     services.app = std::make_unique<desktop::DesktopApp>(dataDir, logRef, !cl.headless);
-    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef);
+    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *services.clock, dataDir / "adverts.txt");
     auto notifications =
         std::make_unique<desktop::DesktopNotifications>(dataDir / "notifications.json", *services.clock, logRef);
     std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get(), notices.get()};

@@ -40,6 +40,14 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         std::string first;
         if (!(in >> first)) continue;
         InputEvent e;
+        if (first == "from") {
+            e.verb = InputEvent::Verb::From;
+            if (!(in >> e.name)) return fail("expected a scene name after 'from'");
+            std::string extra;
+            if (in >> extra) return fail("unexpected '" + extra + "' at the end");
+            events.push_back(std::move(e));
+            continue;
+        }
         try {
             std::size_t used = 0;
             e.at = std::stod(first, &used);
@@ -76,7 +84,8 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         }
         std::string extra;
         if (e.verb != InputEvent::Verb::Press && (in >> extra)) return fail("unexpected '" + extra + "' at the end");
-        if (!events.empty() && e.at < events.back().at) return fail("times must not go backwards");
+        if (!events.empty() && events.back().verb != InputEvent::Verb::From && e.at < events.back().at)
+            return fail("times must not go backwards");
         events.push_back(std::move(e));
     }
     return events;
@@ -85,7 +94,28 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
 void InputScriptPlayer::Apply(engine::Engine& engine, double runSeconds) {
     for (const std::string& name : pendingUps_) SetNamed(engine, name, false);
     pendingUps_.clear();
-    while (next_ < events_.size() && events_[next_].at <= runSeconds + 1e-9) Fire(engine, events_[next_++]);
+    while (next_ < events_.size()) {
+        const InputEvent& e = events_[next_];
+        if (e.verb == InputEvent::Verb::From) {
+            if (!PassSceneStart(engine, e.name)) return;
+        } else if (base_ + e.at <= runSeconds + 1e-9) {
+            Fire(engine, e);
+        } else {
+            return;
+        }
+        ++next_;
+    }
+}
+
+bool InputScriptPlayer::PassSceneStart(const engine::Engine& engine, const std::string& scene) {
+    const auto& loads = engine.sceneHistory();
+    for (std::size_t i = loadsSeen_; i < loads.size(); ++i) {
+        if (loads[i].name != scene) continue;
+        base_ = loads[i].at;
+        loadsSeen_ = i + 1;
+        return true;
+    }
+    return false;
 }
 
 void InputScriptPlayer::Fire(engine::Engine& engine, const InputEvent& e) {
@@ -107,6 +137,7 @@ void InputScriptPlayer::Fire(engine::Engine& engine, const InputEvent& e) {
                 engine.log().Write("press: no hay un botón visible llamado '" + e.name + "'");
             break;
         case InputEvent::Verb::Quit: engine.app().Quit(); break;
+        case InputEvent::Verb::From: break;
     }
 }
 

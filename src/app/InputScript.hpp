@@ -1,7 +1,9 @@
 #pragma once
 // Scripted input for replays and tests: one event per line, `<seconds> <verb> [args]`, `#` starts
 // a comment. Verbs: `axis Horizontal <v>`, `down|up|tap <A_Button|B_Button|Up|B>`,
-// `click <x> <y>` (logical 1280×720), `press <object name>`, `quit`.
+// `click <x> <y>` (logical 1280×720), `press <object name>`, `quit`. A line `from <scene>` (no
+// time) makes the times after it count from the next load of that scene, so a script can be
+// joined from pieces recorded one scene at a time.
 
 #include <optional>
 #include <string>
@@ -16,10 +18,10 @@ class Engine;
 namespace lumbre::app {
 
 struct InputEvent {
-    enum class Verb { Axis, Down, Up, Tap, Click, Press, Quit };
+    enum class Verb { Axis, Down, Up, Tap, Click, Press, Quit, From };
     double at = 0;
     Verb verb = Verb::Quit;
-    std::string name;  // axis, button or object name
+    std::string name;  // axis, button, object or scene name
     float value = 0;   // axis value
     Vec2 point{};      // click position
 };
@@ -42,8 +44,12 @@ public:
 
 private:
     void Fire(engine::Engine& engine, const InputEvent& e);
+    /// Passes a `from` line once its scene has loaded (after the last one passed); false to wait.
+    bool PassSceneStart(const engine::Engine& engine, const std::string& scene);
     std::vector<InputEvent> events_;
     std::size_t next_ = 0;
+    double base_ = 0;               // run time that the current piece's times count from
+    std::size_t loadsSeen_ = 0;     // scene loads before this one cannot start a piece
     std::vector<std::string> pendingUps_;  // taps released on the following frame
 };
 

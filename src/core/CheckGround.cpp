@@ -11,6 +11,12 @@ namespace {
 constexpr const char* kTagSuelo = "Ground";
 constexpr const char* kTagPlataforma = "Plataform";
 
+// She rides the platform: carried while on it, let go if the platform is removed under her.
+void Montar(PlayerController& p, GameObject& plataforma) {
+    p.gameObject().SetParent(&plataforma);
+    p.gameObject().setRidesParent(true);
+}
+
 void OcultarObjetoDobleSalto(PlayerController& p) {
     if (GameObject* objeto = p.ObjetoDobleSalto.get()) objeto->SetActive(false);
 }
@@ -24,7 +30,7 @@ void CheckGround::Start() {
 void CheckGround::OnCollisionEnter(Collider& other) {
     PlayerController* p = player.get();
     if (!p || !other.gameObject().CompareTag(kTagPlataforma)) return;
-    p->gameObject().SetParent(&other.gameObject());
+    Montar(*p, other.gameObject());
     p->grounded = true;
     OcultarObjetoDobleSalto(*p);
 }
@@ -37,7 +43,7 @@ void CheckGround::OnCollisionStay(Collider& other) {
         p->grounded = true;
         OcultarObjetoDobleSalto(*p);
     } else if (other.gameObject().CompareTag(kTagPlataforma)) {
-        p->gameObject().SetParent(&other.gameObject());
+        Montar(*p, other.gameObject());
         p->grounded = true;
     }
 }
@@ -50,6 +56,7 @@ void CheckGround::OnCollisionExit(Collider& other) {
     } else if (other.gameObject().CompareTag(kTagPlataforma)) {
         p->grounded = false;
         p->gameObject().SetParent(nullptr);
+        p->gameObject().setRidesParent(false);
     }
 }
 

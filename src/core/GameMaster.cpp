@@ -128,9 +128,10 @@ void GameMaster::CambiarSalud(float delta) {
 
 void GameMaster::ObtenerDano(float cantidad) {
     if (assists::Invincible(world().settings())) return;  // the hazard's knock-back still comes
+    PlayerController* p = PlayerController::sharedInstance.get();
+    if (p && p->muerto) return;  // a heroine already dead loses no more health and no more lives
     CambiarSalud(-cantidad);
     if (hp != 0.0f) return;
-    PlayerController* p = PlayerController::sharedInstance.get();
     if (!p) return;
     p->MuertePersonaje();
     if (Collider* forma = FormaDelJugador(*p)) forma->setEnabled(false);

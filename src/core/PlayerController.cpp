@@ -200,7 +200,9 @@ void PlayerController::MuertePersonaje() {
     if (audioPersonaje && sonidoPersonaje) audioPersonaje->PlayOneShot(sonidoPersonaje);
     muerto = true;
     if (anim) anim->SetBool("Death", true);
-    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get()) registro->numeroDeVIdas -= 1;
+    // Never below 0: the save that follows must not store -1 lives.
+    if (ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get())
+        registro->numeroDeVIdas = std::max(0, registro->numeroDeVIdas - 1);
     if (ManagerDeDatosGuardados* guardado = ManagerDeDatosGuardados::sharedInstance.get()) guardado->Guardar();
     StartRoutine("EsperaMorir", EsperaMorir());
 }

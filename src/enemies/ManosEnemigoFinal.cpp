@@ -1,5 +1,6 @@
 #include "enemies/ManosEnemigoFinal.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "enemies/CaraCuerpoEnemigoFinal.hpp"
@@ -105,7 +106,7 @@ void ManosEnemigoFinal::OnTriggerEnter(Collider& other) {
         if (cara) cara->Celebracion();
         PasoHaciaCasa();
     } else if (entra.CompareTag("DamageParaEnemigo")) {
-        energiaEnemigo -= puntosDamage;
+        energiaEnemigo = std::max(0, energiaEnemigo - puntosDamage);
         MuerteDeMano();
         if (cara) cara->DamageAnimacionEnemigo();
         PasoHaciaCasa();
@@ -113,11 +114,11 @@ void ManosEnemigoFinal::OnTriggerEnter(Collider& other) {
 }
 
 void ManosEnemigoFinal::DamageEnemigo(int puntos) {
-    energiaEnemigo -= puntos;
+    energiaEnemigo = std::max(0, energiaEnemigo - puntos);
     MuerteDeMano();
 }
 
-// Energy is not clamped: every hit at or below zero raises the flag and the bool again.
+// Energy stops at zero; every hit at zero raises the flag and the bool again.
 void ManosEnemigoFinal::MuerteDeMano() {
     if (energiaEnemigo > 0) return;
     MuerteSegunMano();

@@ -34,6 +34,7 @@ void Engine::RemoveAll() {
 // --- objects -----------------------------------------------------------------------------------
 
 GameObject& Engine::NewObject(std::string name, GameObject* parent) {
+    TreeChanged();
     owned_.push_back(std::make_unique<GameObject>(*this, nextId_++, std::move(name)));
     GameObject& o = *owned_.back();
     if (parent) {
@@ -52,6 +53,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::Reparent(GameObject& object, GameObject* parent) {
+    TreeChanged();
     auto& from = siblingsOf(object.parent());
     from.erase(std::remove(from.begin(), from.end(), &object), from.end());
     GameObjectAccess::parent(object) = parent;
@@ -71,30 +73,32 @@ void Engine::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     for (GameObject* child : root.children()) CollectTree(*child, out);
 }
 
-std::vector<GameObject*> Engine::AllObjects() {
-    std::vector<GameObject*> out;
-    out.reserve(owned_.size());
-    for (GameObject* root : roots_) CollectTree(*root, out);
-    return out;
+const std::vector<GameObject*>& Engine::objectOrder() {
+    if (!objectOrder_) {
+        objectOrder_.emplace();
+        objectOrder_->reserve(owned_.size());
+        for (GameObject* root : roots_) CollectTree(*root, *objectOrder_);
+    }
+    return *objectOrder_;
 }
 
 std::vector<GameObject*> Engine::Roots() { return roots_; }
 
 GameObject* Engine::Find(std::string_view name) {
-    for (GameObject* o : AllObjects())
+    for (GameObject* o : objectOrder())
         if (o->name() == name && o->activeInHierarchy() && !o->removed()) return o;
     return nullptr;
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) {
-    for (GameObject* o : AllObjects())
+    for (GameObject* o : objectOrder())
         if (o->tag() == tag && o->activeInHierarchy() && !o->removed()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (GameObject* o : AllObjects())
+    for (GameObject* o : objectOrder())
         if (o->tag() == tag && o->activeInHierarchy() && !o->removed()) out.push_back(o);
     return out;
 }
@@ -158,6 +162,7 @@ bool Engine::CallOperation(Component& component, std::string_view operation, con
 // --- lifecycle ---------------------------------------------------------------------------------
 
 void Engine::OnComponentAdded(GameObject& object, Component& component) {
+    TreeChanged();
     if (!ComponentAccess::classInfo(component))
         ComponentAccess::classInfo(component) = registry_.Find(std::type_index(typeid(component)));
     if (GameObjectAccess::live(object) && object.activeInHierarchy()) WakeComponent(component);
@@ -193,6 +198,7 @@ void Engine::Awaken(const std::vector<GameObject*>& roots) {
 }
 
 void Engine::OnActivated(GameObject& object) {
+    TreeChanged();
     std::vector<Ref<Component>> targets;
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
@@ -212,6 +218,7 @@ void Engine::OnActivated(GameObject& object) {
 }
 
 void Engine::OnDeactivated(GameObject& object) {
+    TreeChanged();
     std::vector<Ref<Component>> targets;
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
@@ -228,6 +235,7 @@ void Engine::OnDeactivated(GameObject& object) {
 }
 
 void Engine::OnComponentEnabled(Component& c, bool enabled) {
+    TreeChanged();
     if (!ComponentAccess::awoken(c) || !c.gameObject().activeInHierarchy()) return;
     if (enabled) {
         c.OnEnable();
@@ -242,20 +250,37 @@ void Engine::RunStarts() {
         Component* c = pendingStart_[i].get();
         if (!c || ComponentAccess::started(*c) || !c->isActiveAndEnabled()) continue;
         ComponentAccess::started(*c) = true;
+        TreeChanged();
         c->Start();
     }
     pendingStart_.clear();
 }
 
-void Engine::ForEachActiveEnabled(void (Component::*hook)()) {
-    std::vector<Ref<Component>> targets;
-    for (GameObject* o : AllObjects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components())
-            if (c->enabled() && ComponentAccess::started(*c)) targets.emplace_back(c.get());
+void Engine::RunPass(Pass pass) {
+    static constexpr bool ClassInfo::*kHas[] = {&ClassInfo::hasFixedUpdate, &ClassInfo::hasUpdate,
+                                                &ClassInfo::hasLateUpdate};
+    static constexpr void (Component::*kHook[])() = {&Component::FixedUpdate, &Component::Update,
+                                                     &Component::LateUpdate};
+    const auto index = static_cast<std::size_t>(pass);
+    auto& cached = passLists_[index];
+    if (!cached) {
+        auto list = std::make_shared<std::vector<Ref<Component>>>();
+        for (GameObject* o : objectOrder()) {
+            if (!o->activeInHierarchy()) continue;
+            for (auto& c : o->components()) {
+                const ClassInfo* info = c->classInfo();
+                if (c->enabled() && ComponentAccess::started(*c) && (!info || info->*kHas[index]))
+                    list->emplace_back(c.get());
+            }
+        }
+        cached = std::move(list);
     }
-    for (auto& r : targets)
-        if (Component* c = r.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+    const std::shared_ptr<const std::vector<Ref<Component>>> targets = cached;
+    const std::uint64_t changesAtStart = treeChanges_;
+    const auto hook = kHook[index];
+    // Until something changes during the pass, every listed component is still active and enabled.
+    for (auto& r : *targets)
+        if (Component* c = r.get(); c && (treeChanges_ == changesAtStart || c->isActiveAndEnabled())) (c->*hook)();
 }
 
 // --- removal -----------------------------------------------------------------------------------
@@ -290,6 +315,7 @@ void Engine::RemoveNow(GameObject& object) {
             GameObjectAccess::components(*doomed).clear();
         }
     }
+    TreeChanged();  // after the last callback that may have walked the tree
 }
 
 void Engine::ApplyRemovals() {
@@ -299,7 +325,24 @@ void Engine::ApplyRemovals() {
     std::vector<Ref<GameObject>> doomed;
     doomed.swap(pendingRemoval_);
     for (auto& r : doomed)
-        if (GameObject* o = r.get()) RemoveNow(*o);
+        if (GameObject* o = r.get()) {
+            LetRidersGo(*o);
+            RemoveNow(*o);
+        }
+}
+
+// Riders below a removed object stay in the scene at their world position, with whatever they
+// carry; a rider that is itself due for removal goes with it.
+void Engine::LetRidersGo(GameObject& object) {
+    const std::vector<GameObject*> children = object.children();
+    for (GameObject* child : children) {
+        if (child->ridesParent() && !GameObjectAccess::removalRequested(*child)) {
+            child->SetParent(nullptr);
+            child->setRidesParent(false);
+        } else {
+            LetRidersGo(*child);
+        }
+    }
 }
 
 // --- scenes ------------------------------------------------------------------------------------
@@ -401,13 +444,13 @@ void Engine::Frame(std::int64_t realMicros) {
             break;
         }
         RunStarts();
-        ForEachActiveEnabled(&Component::FixedUpdate);
+        RunPass(Pass::FixedUpdate);
         if (physics_) physics_->Step(time_.fixedDeltaTime);
     }
 
     RunStarts();
-    ForEachActiveEnabled(&Component::Update);
-    ForEachActiveEnabled(&Component::LateUpdate);
+    RunPass(Pass::Update);
+    RunPass(Pass::LateUpdate);
     focus_.Frame(*this);
     scheduler_.ResumeDue();
     for (FrameService* service : frameServices_) service->OnFrame(*this);

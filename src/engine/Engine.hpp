@@ -2,10 +2,12 @@
 // The runtime behind World: owns the scene objects, runs the frame, the lifecycle, the routine
 // scheduler and scene loads, and holds the backends.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,12 +115,12 @@ public:
     /// and queues their start. Inactive objects wait for their first activation.
     void Awaken(const std::vector<GameObject*>& roots);
     /// Every live object, depth first in scene order.
-    std::vector<GameObject*> AllObjects();
+    std::vector<GameObject*> AllObjects() { return objectOrder(); }
     /// Every enabled component of an active object of type T.
     template <class T>
     std::vector<T*> ActiveComponents() {
         std::vector<T*> out;
-        for (GameObject* o : AllObjects())
+        for (GameObject* o : objectOrder())
             if (o->activeInHierarchy())
                 for (auto& c : o->components())
                     if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) out.push_back(t);
@@ -127,6 +129,9 @@ public:
     /// Calls the operation by name on one component (delayed calls, animation events).
     bool CallOperation(Component& component, std::string_view operation, const Arg& arg);
 
+    /// Counts changes to the tree, to activation, enabling and starts: an unchanged count means
+    /// none of these happened in between.
+    std::uint64_t treeChanges() const { return treeChanges_; }
     const std::vector<SceneLoadRecord>& sceneHistory() const { return sceneHistory_; }
     /// The current camera-shake offset in world units.
     Vec2 cameraShake() const { return shakeOffset_; }
@@ -144,10 +149,22 @@ public:
 private:
     void WakeComponent(Component& c);
     void RunStarts();
-    void ForEachActiveEnabled(void (Component::*hook)());
+    /// The per-frame passes over components, in the order of the frame.
+    enum class Pass { FixedUpdate, Update, LateUpdate };
+    void RunPass(Pass pass);
+    /// Every live object, depth first in scene order, kept until the tree changes. Callers must
+    /// not change the tree while they walk it.
+    const std::vector<GameObject*>& objectOrder();
+    /// The order of objects or which components the update passes call may have changed.
+    void TreeChanged() {
+        objectOrder_.reset();
+        for (auto& list : passLists_) list.reset();
+        ++treeChanges_;
+    }
     void UpdateShake(float dt);
     void ApplyRemovals();
     void RemoveNow(GameObject& object);
+    void LetRidersGo(GameObject& object);
     void ApplySceneLoad();
     void RemoveAll();
     std::vector<GameObject*>& siblingsOf(GameObject* parent);
@@ -167,6 +184,12 @@ private:
     std::vector<FrameService*> frameServices_;
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
+    std::optional<std::vector<GameObject*>> objectOrder_;
+    // For each pass, the components it calls (enabled and started, on active objects, with the
+    // pass's hook, in scene order), rebuilt at the first pass after a change; a running pass keeps
+    // the list it began with.
+    std::array<std::shared_ptr<const std::vector<Ref<Component>>>, 3> passLists_;
+    std::uint64_t treeChanges_ = 0;
     std::vector<GameObject*> roots_;                  // top-level objects in scene order
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;

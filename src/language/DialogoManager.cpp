@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language/IdiomaManager.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
@@ -116,10 +117,12 @@ void DialogoManager::DisplaySiguienteSentence() {
         Escribir(displayText, activeSentence);  // a typewriter still running goes on
         return;
     }
-    activeSentence = std::move(sentences.front());
+    // Level data writes text keys; a plain sentence shows as written.
+    activeSentence = IdiomaManager::Traducido(sentences.front(), sentences.front());
     sentences.pop();
     if (nombreParticipanteSentences.empty()) return;  // a sentence without its speaker is not shown
-    activePersonajeDialogoSen = std::move(nombreParticipanteSentences.front());
+    activePersonajeDialogoSen =
+        IdiomaManager::Traducido(nombreParticipanteSentences.front(), nombreParticipanteSentences.front());
     nombreParticipanteSentences.pop();
 
     Escribir(displayText, activeSentence);
@@ -139,7 +142,7 @@ Routine DialogoManager::TipoDeSentences(std::string sentence) {
         co_await WaitSeconds(typingSpeed);
         if (ContarLetras(TextoMostrado()) == letras) {
             co_await WaitSeconds(kEsperaAntesDelAviso);
-            Escribir(displayTextSiguiente, dialogo.dialogoSiguiente);
+            Escribir(displayTextSiguiente, IdiomaManager::Traducido(dialogo.dialogoSiguiente, dialogo.dialogoSiguiente));
         } else {
             Escribir(displayTextSiguiente, "");
         }

@@ -120,6 +120,36 @@ constexpr Fila kFilas[] = {
     {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Músic:\nOriginal songs by the Lumbrevale team"},
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
     {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+    // The rewarded videos' wait while the advert service holds them back.
+    {"UI_VIDEO_ESPERA", "Siguiente video en ", "Next video in "},
+    // In-level dialogue: the shared prompt and the dialogue sandbox's conversations.
+    {"DLG_SIGUIENTE", "Pulsa B para seguir", "Press B to go on"},
+    {"DLG_SANDBOX_GUIA", "Don Anselmo", "Don Anselmo"},
+    {"DLG_SANDBOX_GUIA_1", "¡Hola, pequeña viajera! Soy Don Anselmo, el guía de estos caminos.",
+     "Hello, little traveller! I am Don Anselmo, the guide of these roads."},
+    {"DLG_SANDBOX_GUIA_2", "Para correr, usa las flechas ← → o la cruceta de la izquierda de la pantalla.",
+     "To run, use the arrows ← → or the pad on the left of the screen."},
+    {"DLG_SANDBOX_GUIA_3", "Para saltar, pulsa la flecha arriba o el botón A. ¡En el aire aún puedes saltar una vez más!",
+     "To jump, press the up arrow or the A button. In the air you can still jump once more!"},
+    {"DLG_SANDBOX_GUIA_4", "El botón B sirve para hablar, abrir puertas y cruzar espejos. ¡Que la luz te guíe!",
+     "The B button talks, opens doors and crosses mirrors. May the light guide you!"},
+    {"DLG_SANDBOX_CARTEL", "Cartel del camino", "Road sign"},
+    {"DLG_SANDBOX_CARTEL_1", "Reúne los cinco corazones del nivel: abren la puerta del corazón.",
+     "Gather the five hearts of the level: they open the heart door."},
+    {"DLG_SANDBOX_CARTEL_2", "Las monedas se gastan en la tienda en vidas, personajes y objetos de doble salto.",
+     "Coins are spent in the shop on lives, characters and double-jump objects."},
+    {"DLG_SANDBOX_CARTEL_3", "Cuando llegues a la puerta de salida, pulsa B para abrirla. ¡Buen viaje!",
+     "When you reach the exit door, press B to open it. Have a good trip!"},
+    // Nivel2's conversations.
+    {"DLG_NIVEL2_GUIA", "Don Anselmo", "Don Anselmo"},
+    {"DLG_NIVEL2_GUIA_1", "¡Ya cae la tarde en el bosque! Cuidado: aquí viven criaturas traviesas.",
+     "Dusk is falling on the forest! Careful: mischievous creatures live here."},
+    {"DLG_NIVEL2_GUIA_2", "A los caminantes se les vence saltando encima de ellos. ¡Un buen pisotón y desaparecen!",
+     "Walkers are beaten by jumping on top of them. One good stomp and they are gone!"},
+    {"DLG_NIVEL2_GUIA_3", "Si los tocas de lado te harán daño. A los bichos que vuelan no se les puede pisar: esquívalos.",
+     "Touch them from the side and they will hurt you. Flying bugs cannot be stomped: dodge them."},
+    {"DLG_NIVEL2_GUIA_4", "Los espejos mágicos te llevan lejos: ponte delante y pulsa B. ¡Suerte, pequeña!",
+     "Magic mirrors carry you far away: stand in front of one and press B. Good luck, little one!"},
     // The pause screen.
     {"UI_REANUDAR", "CONTINUAR", "RESUME"},
     {"UI_REINICIAR_NIVEL", "REINICIAR NIVEL", "RESTART LEVEL"},
@@ -149,6 +179,11 @@ IdiomaManager::Tabla IdiomaManager::textosEnglish() { return Construir(&Fila::in
 std::string IdiomaManager::ObteniendoTextosDic(std::string_view id, const std::string& textoActual) const {
     const auto it = diccionarioIdiomas.find(id);
     return it != diccionarioIdiomas.end() ? it->second : textoActual;
+}
+
+std::string IdiomaManager::Traducido(std::string_view id, const std::string& textoActual) {
+    const IdiomaManager* manager = sharedinstance.get();
+    return manager ? manager->ObteniendoTextosDic(id, textoActual) : textoActual;
 }
 
 void IdiomaManager::Awake() {

@@ -37,6 +37,8 @@ public:
 
     /// The current table's text for `id`, or `textoActual` unchanged when the table lacks it.
     std::string ObteniendoTextosDic(std::string_view id, const std::string& textoActual) const;
+    /// The registered manager's text for `id`, or `textoActual` when there is no manager or no such key.
+    static std::string Traducido(std::string_view id, const std::string& textoActual);
     /// Rebuilds the table of `idiomaActual` and schedules "PararTexto" 2 s later.
     void LeyendoTextos();
     void PararTexto();

@@ -14,7 +14,11 @@ void PlataformaFalling::Start() {
 }
 
 void PlataformaFalling::OnCollisionEnter(Collider& other) {
-    if (other.gameObject().CompareTag("Player")) Invoke("Fall", fallDelay);
+    // The toucher is the object of the body the shape belongs to: the heroine stands on the box
+    // of her feet sensor, a child object of hers.
+    const Body* cuerpo = other.attachedBody();
+    const GameObject& quien = cuerpo ? cuerpo->gameObject() : other.gameObject();
+    if (quien.CompareTag("Player")) Invoke("Fall", fallDelay);
     Invoke("Respawn", fallDelay + respawnDelay);
 }
 

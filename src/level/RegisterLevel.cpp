@@ -1,8 +1,12 @@
 #include "level/Registration.hpp"
 
+#include "level/ActivarParticula.hpp"
 #include "level/Aparicion.hpp"
+#include "level/AudioCorazonDorado.hpp"
 #include "level/BotonAccion.hpp"
+#include "level/DestruccionParticulas.hpp"
 #include "level/EspejoController.hpp"
+#include "level/FondoDesaparicion.hpp"
 #include "level/MoverCaja.hpp"
 #include "level/MovimientoPlataformaNivel3.hpp"
 #include "level/ParedEntraSale.hpp"
@@ -13,6 +17,8 @@
 #include "level/PlataformaMovil.hpp"
 #include "level/PuertaCorazonOpen.hpp"
 #include "level/PuertaFinalDeNivel.hpp"
+#include "level/Resplandor.hpp"
+#include "level/SecretosOcultos.hpp"
 #include "platform/Registry.hpp"
 
 namespace lumbre {
@@ -35,6 +41,13 @@ void register_level_components(Registry& registry) {
     // Mirrors and apparitions
     registry.Add<EspejoController>("EspejoController");
     registry.Add<Aparicion>("Aparicion");
+    // Ambient effects and secrets
+    registry.Add<Resplandor>("Resplandor");
+    registry.Add<ActivarParticula>("ActivarParticula");
+    registry.Add<FondoDesaparicion>("FondoDesaparicion");
+    registry.Add<DestruccionParticulas>("DestruccionParticulas");
+    registry.Add<SecretosOcultos>("SecretosOcultos");
+    registry.Add<AudioCorazonDorado>("AudioCorazonDorado");
 }
 
 }  // namespace lumbre

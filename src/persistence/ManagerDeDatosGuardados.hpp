@@ -1,7 +1,8 @@
 #pragma once
 // Writes and reads "save.dat" in the application's private storage folder: lives, coins, the
-// completed-level count, the chosen character and object and the first bought flags. Loads at its
-// start, which runs before the components that read the record at theirs.
+// completed-level count, the chosen character and object and the first bought flags; every bought
+// flag goes to a companion file beside it. Loads at its start, which runs before the components
+// that read the record at theirs.
 
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace lumbre {
 
 template <class C> class ClassBuilder;
+class ObjetosNoDestruibles;
+struct DataSave;
 
 class ManagerDeDatosGuardados final : public Component {
 public:
@@ -28,6 +31,12 @@ public:
     void Cargar();
 
     static void Describe(ClassBuilder<ManagerDeDatosGuardados>& c);
+
+private:
+    void CargarComprados(ObjetosNoDestruibles& registro);
+    void Acotar(DataSave& data);
+    /// The companion beside save.dat that keeps every bought flag.
+    std::string RutaDeComprados() const;
 };
 
 }  // namespace lumbre

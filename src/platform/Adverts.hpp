@@ -28,6 +28,9 @@ public:
     virtual void AddListener(AdvertsListener& listener) = 0;
     virtual void RemoveListener(AdvertsListener& listener) = 0;
     virtual bool IsReady(std::string_view placementId) const = 0;
+    /// Seconds until the placement will be offered again when the service holds it back (a
+    /// rewarded advert offered only a few times an hour); 0 when ready or when it cannot tell.
+    virtual double SecondsUntilReady(std::string_view placementId) const = 0;
     virtual void Show(std::string_view placementId) = 0;
 };
 

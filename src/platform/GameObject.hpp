@@ -42,6 +42,10 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     /// Re-parents (null = top level of the scene), keeping the world position by default.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    /// A rider (the heroine standing on a platform) is only carried by its parent: when the parent
+    /// is removed, the rider is let go at its world position instead of going with it.
+    bool ridesParent() const { return ridesParent_; }
+    void setRidesParent(bool rides) { ridesParent_ = rides; }
 
     // Transform. Rotation is about z, in degrees. A negative x scale mirrors the children too.
     Vec3 localPosition() const { return localPosition_; }
@@ -111,6 +115,7 @@ private:
     bool live_ = false;        // woken by the engine; components added later wake at once
     bool persistent_ = false;
     bool removalRequested_ = false;
+    bool ridesParent_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_{};

@@ -23,6 +23,9 @@ struct Notification {
     std::string smallIcon;  // icon resources of the application package
     std::string largeIcon;
     DateTime fireTime;  // local time
+    /// What the notification is for; scheduling one takes any pending one with the same
+    /// non-empty purpose off the schedule, so each purpose has at most one pending.
+    std::string purpose;
 };
 
 /// A notification as it arrives, with the identifier its scheduling returned.
@@ -40,7 +43,8 @@ public:
     virtual ~Notifications() = default;
     /// Registers a channel; registering an id again replaces its settings.
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    /// Schedules a notification on a channel; returns its identifier.
+    /// Schedules a notification on a channel, replacing a pending one of the same purpose;
+    /// returns its identifier.
     virtual int Schedule(const Notification& notification, std::string_view channelId) = 0;
     /// Adds a handler to the event of notifications received while the game runs. Handlers stay
     /// for the whole run; one added twice is called twice.

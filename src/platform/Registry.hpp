@@ -48,6 +48,8 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    /// Whether the class has per-frame hooks of its own; the update passes skip the others.
+    bool hasFixedUpdate = true, hasUpdate = true, hasLateUpdate = true;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
@@ -135,6 +137,11 @@ public:
         info->type = typeid(C);
         if constexpr (std::is_default_constructible_v<C>)
             info->create = [] { return std::unique_ptr<Component>(std::make_unique<C>()); };
+        // A hook C never declares is still named as Component's own.
+        using Hook = void (Component::*)();
+        info->hasFixedUpdate = !std::is_same_v<decltype(&C::FixedUpdate), Hook>;
+        info->hasUpdate = !std::is_same_v<decltype(&C::Update), Hook>;
+        info->hasLateUpdate = !std::is_same_v<decltype(&C::LateUpdate), Hook>;
         ClassInfo& ref = Insert(std::move(info));
         ClassBuilder<C> builder(ref);
         if constexpr (requires { C::Describe(builder); }) C::Describe(builder);

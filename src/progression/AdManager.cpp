@@ -1,11 +1,22 @@
 #include "progression/AdManager.hpp"
 
+#include <cmath>
+#include <cstdio>
+
 #include "core/ObjetosNoDestruibles.hpp"
+#include "language/IdiomaManager.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
 #include "platform/Registry.hpp"
+#include "platform/Ui.hpp"
 #include "platform/World.hpp"
 
 namespace lumbre {
+
+namespace {
+constexpr const char* kClaveEspera = "UI_VIDEO_ESPERA";
+constexpr const char* kTextoEspera = "Siguiente video en ";
+constexpr int kSegundosPorMinuto = 60;
+}  // namespace
 
 // The store builds' game identifiers come from the build (CMake cache variables
 // LUMBRE_ADS_PLAY_STORE_ID and LUMBRE_ADS_APP_STORE_ID).
@@ -16,6 +27,27 @@ void AdManager::Start() {
     adverts.AddListener(*this);
     escuchando_ = true;
     adverts.Initialize(isTargetPlayStore ? playStoreId : appStoreId, isTestAd);
+}
+
+void AdManager::Update() {
+    MostrarEspera(rewardedVideoAd, botonVideo, esperaVideo);
+    MostrarEspera(rewardedVideoDineroAd, botonVideoDinero, esperaVideoDinero);
+}
+
+void AdManager::MostrarEspera(const std::string& placementId, const Ref<Button>& boton, const Ref<Label>& espera) {
+    if (!boton && !espera) return;
+    const double segundos = world().adverts().SecondsUntilReady(placementId);
+    if (Button* b = boton.get()) b->interactable = segundos <= 0;
+    Label* texto = espera.get();
+    if (!texto) return;
+    if (segundos <= 0) {
+        texto->text.clear();
+        return;
+    }
+    const auto total = static_cast<long long>(std::ceil(segundos));
+    char reloj[32];
+    std::snprintf(reloj, sizeof reloj, "%lld:%02lld", total / kSegundosPorMinuto, total % kSegundosPorMinuto);
+    texto->text = IdiomaManager::Traducido(kClaveEspera, kTextoEspera) + reloj;
 }
 
 void AdManager::OnDestroy() {
@@ -65,6 +97,10 @@ void AdManager::Describe(ClassBuilder<AdManager>& c) {
         .field("rewardedVideoDineroAd", &AdManager::rewardedVideoDineroAd)
         .field("isTargetPlayStore", &AdManager::isTargetPlayStore)
         .field("isTestAd", &AdManager::isTestAd)
+        .field("botonVideo", &AdManager::botonVideo)
+        .field("esperaVideo", &AdManager::esperaVideo)
+        .field("botonVideoDinero", &AdManager::botonVideoDinero)
+        .field("esperaVideoDinero", &AdManager::esperaVideoDinero)
         .op("PlayInsterstitialAd", &AdManager::PlayInsterstitialAd)
         .op("PlayRewardedVideoAd", &AdManager::PlayRewardedVideoAd)
         .op("PlayRewardedVideoDineroAd", &AdManager::PlayRewardedVideoDineroAd);

@@ -7,10 +7,13 @@
 
 #include "platform/Adverts.hpp"
 #include "platform/Component.hpp"
+#include "platform/Ref.hpp"
 
 namespace lumbre {
 
 template <class C> class ClassBuilder;
+class Button;
+class Label;
 
 class AdManager final : public Component, public AdvertsListener {
 public:
@@ -26,6 +29,12 @@ public:
     /// Scene settings: which store's identifier to start with, and the service's test mode.
     bool isTargetPlayStore = false;
     bool isTestAd = false;
+    /// Optional: the buttons of the two rewarded videos and the labels that say when each is
+    /// offered again while the service holds it back; a held-back button cannot be pressed.
+    Ref<Button> botonVideo;
+    Ref<Label> esperaVideo;
+    Ref<Button> botonVideoDinero;
+    Ref<Label> esperaVideoDinero;
 
     AdManager();
 
@@ -35,6 +44,7 @@ public:
     void PlayRewardedVideoDineroAd();
 
     void Start() override;
+    void Update() override;
     /// The service stops telling a removed manager anything.
     void OnDestroy() override;
 
@@ -48,6 +58,7 @@ public:
 private:
     void Mostrar(const std::string& placementId);
     void Guardar();
+    void MostrarEspera(const std::string& placementId, const Ref<Button>& boton, const Ref<Label>& espera);
     bool escuchando_ = false;
 };
 

@@ -9,6 +9,8 @@
 namespace lumbre {
 
 int GestorDeNiveles::nivelesDesbloqueados = 0;
+std::string GestorDeNiveles::nivelPedido_;
+bool GestorDeNiveles::partidaPorContar_ = false;
 
 namespace {
 constexpr const char* kEscenaMapa = "MapaDeEcsenarios";
@@ -18,13 +20,34 @@ constexpr float kTransicionSegundos = 1.0f;
 
 void GestorDeNiveles::Start() {
     if (world().activeSceneName() == kEscenaMapa) ActualizarBotones();
+    if (partidaPorContar_ && nivelPedido_ == world().activeSceneName())
+        StartRoutine("ContarPartidaAlCargar", ContarPartidaAlCargar());
+    partidaPorContar_ = false;
+    nivelPedido_.clear();
+}
+
+// Waits for the scene's missions to have read their stored counters at their start.
+Routine GestorDeNiveles::ContarPartidaAlCargar() {
+    co_await NextFrame();
+    if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas += 1;
+}
+
+// Still alive a frame after the request: the level did not load.
+Routine GestorDeNiveles::OlvidarPedidoSiNoCargo() {
+    co_await NextFrame();
+    co_await NextFrame();
+    partidaPorContar_ = false;
+    nivelPedido_.clear();
 }
 
 void GestorDeNiveles::CambiarNivel(int nivel) {
-    if (nivel == 0)
+    if (nivel == 0) {
         world().LoadScene(kEscenaMapa);
-    else
-        world().LoadScene(kPrefijoNivel + std::to_string(nivel));
+        return;
+    }
+    nivelPedido_ = kPrefijoNivel + std::to_string(nivel);
+    world().LoadScene(nivelPedido_);
+    StartRoutine("OlvidarPedidoSiNoCargo", OlvidarPedidoSiNoCargo());
 }
 
 void GestorDeNiveles::VolverAlMapaMenu() { CambiarNivel(0); }
@@ -49,6 +72,10 @@ void GestorDeNiveles::DesbloquearNivel() {
 }
 
 void GestorDeNiveles::JugandoElNivelDeLasMisiones() {
+    if (!nivelPedido_.empty()) {
+        partidaPorContar_ = true;
+        return;
+    }
     if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->numeroDePartidasJugadas += 1;
 }
 

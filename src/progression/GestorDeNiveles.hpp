@@ -31,12 +31,23 @@ public:
     /// Waits one second of game time, then loads the scene after the active one in the order.
     Routine TrancisionEcsena();
     void DesbloquearNivel();
+    /// Counts a played level for the missions; right after `CambiarNivel` it counts once that
+    /// level has loaded, so a level that fails to load counts nothing.
     void JugandoElNivelDeLasMisiones();
     void SalirDelJuego();
     void ActualizarBotones();
 
     void Start() override;
     static void Describe(ClassBuilder<GestorDeNiveles>& c);
+
+private:
+    /// The level asked for by `CambiarNivel` in this frame, and whether it is to be counted
+    /// as played once it has loaded (kept across the scene load).
+    static std::string nivelPedido_;
+    static bool partidaPorContar_;
+
+    Routine ContarPartidaAlCargar();
+    Routine OlvidarPedidoSiNoCargo();
 };
 
 }  // namespace lumbre

@@ -31,10 +31,11 @@ void MisionesDiariasGUI::Awake() {
 
 void MisionesDiariasGUI::Start() {
     Settings& settings = world().settings();
+    // Read whatever "hora" holds: an unreadable reset moment must not let today's reward be claimed again.
+    seActivoElBotonDeRecompensaDiaria = settings.GetInt(kClaveRecompensa, 0);
     const std::optional<DateTime> guardada = DateTime::Parse(settings.GetString(kClaveHora));
     if (!guardada) return;  // first launch: the first frame tick picks the coming midnight
     target = *guardada;
-    seActivoElBotonDeRecompensaDiaria = settings.GetInt(kClaveRecompensa, 0);
     // A midnight passed while the panel was not running.
     if (target <= world().clock().Now()) ReiniciarElDia();
 }
@@ -73,6 +74,9 @@ bool MisionesDiariasGUI::CompletoLasMisionesDiarias() {
 
 void MisionesDiariasGUI::TiemposReestablecidos() {
     const DateTime ahora = world().clock().Now();
+    // The next reset is never more than a day away; one further off was stored while the clock
+    // was set forward, and would stop the resets for good. It becomes the coming midnight.
+    if (target.Ticks() - ahora.Ticks() > DateTime::kTicksPerDay) target = ahora.Date().AddDays(1);
     if (target <= ahora) {
         // The first whole number of days after `target` that lies after now.
         const std::int64_t dias = (ahora.Ticks() - target.Ticks()) / DateTime::kTicksPerDay + 1;
@@ -93,7 +97,9 @@ void MisionesDiariasGUI::TiemposReestablecidos() {
 
 void MisionesDiariasGUI::ActivarBotonMetodo() {
     seActivoElBotonDeRecompensaDiaria = 1;
+    // Stored at once, before the reward that follows it reaches save.dat.
     world().settings().SetInt(kClaveRecompensa, 1);
+    world().settings().Save();
 }
 
 void MisionesDiariasGUI::ReiniciarElDia() {

@@ -11,6 +11,8 @@ namespace lumbre {
 namespace {
 constexpr const char* kCanalId = "channel_id";
 constexpr int kImportanciaAlta = 4;  // Android's high notification importance
+// Every start schedules the come-back notice again; it replaces the one still pending.
+constexpr const char* kPropositoVolver = "volver";
 
 // The handler outlives the component that subscribes it: it writes to the log of the run.
 Notifications::ReceivedHandler RegistroDeAvisos(Log& log) {
@@ -43,6 +45,7 @@ void NotificationManager::SendNotification() {
     aviso.smallIcon = "icon_smalllv";
     aviso.largeIcon = "icon_largelv";
     aviso.fireTime = world().clock().Now().AddSeconds(kSegundosHastaElAviso);
+    aviso.purpose = kPropositoVolver;
     world().notifications().Schedule(aviso, kCanalId);
     world().log().Write("Salio el mensaje en el celular");
 }

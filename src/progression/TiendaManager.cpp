@@ -32,13 +32,9 @@ void HacerInteractuable(const std::vector<Ref<Button>>& botones, int indice) {
     if (Button* boton = botones[static_cast<std::size_t>(indice)].get()) boton->interactable = true;
 }
 
-void RestaurarPrimero(const std::vector<bool>& comprados, const std::vector<Ref<Button>>& botones) {
-    if (!comprados.empty() && comprados.front()) HacerInteractuable(botones, 0);
-}
-
-std::string Traducido(const char* clave, const char* fallback) {
-    const IdiomaManager* idioma = IdiomaManager::sharedinstance.get();
-    return idioma ? idioma->ObteniendoTextosDic(clave, fallback) : fallback;
+void RestaurarComprados(const std::vector<bool>& comprados, const std::vector<Ref<Button>>& botones) {
+    for (std::size_t i = 0; i < comprados.size(); ++i)
+        if (comprados[i]) HacerInteractuable(botones, static_cast<int>(i));
 }
 
 }  // namespace
@@ -126,13 +122,14 @@ void TiendaManager::DesbloquearObjetosD(int numB) { HacerInteractuable(botonesOb
 void TiendaManager::EjecucionDeGuardadoObjetosComprados() {
     const ObjetosNoDestruibles* registro = ObjetosNoDestruibles::sharedInstance.get();
     if (!registro) return;
-    RestaurarPrimero(registro->personajeCompradoCheck, botonesPersonajes);
-    RestaurarPrimero(registro->objetoDcompradoCheck, botonesObjetosD);
+    RestaurarComprados(registro->personajeCompradoCheck, botonesPersonajes);
+    RestaurarComprados(registro->objetoDcompradoCheck, botonesObjetosD);
 }
 
 void TiendaManager::MostrarResultado(bool aprobada) {
     if (Label* aviso = avisoUsuarioConfirmacionText.get())
-        aviso->text = aprobada ? Traducido(kClaveAprobada, kTextoAprobada) : Traducido(kClaveRechazada, kTextoRechazada);
+        aviso->text = aprobada ? IdiomaManager::Traducido(kClaveAprobada, kTextoAprobada)
+                               : IdiomaManager::Traducido(kClaveRechazada, kTextoRechazada);
     if (Image* imagen = imagenAprobada.get()) imagen->setEnabled(aprobada);
     if (Image* imagen = imagenRechazada.get()) imagen->setEnabled(!aprobada);
 }

@@ -45,7 +45,7 @@ public:
     void CompraDeItemsNoConsumiblesObjetos(int cantidadDeDineroAPagar);
     void DesbloquearPersonajes(int numB);
     void DesbloquearObjetosD(int numB);
-    /// Makes the first selection button of each list usable when its first item is bought.
+    /// Makes the selection button of every bought item usable (every frame tick).
     void EjecucionDeGuardadoObjetosComprados();
 
     void Awake() override;

@@ -32,12 +32,6 @@ constexpr const char* kTextoListo = "¡Recompensa Lista!";
 constexpr const char* kClaveFalta = "UI_RECOMPENSA_TIEMPO_FALTA";
 constexpr const char* kTextoFalta = "Siguiente Recompensa: \n";
 
-std::string Texto(const char* clave, const char* enEspanol) {
-    if (const IdiomaManager* idioma = IdiomaManager::sharedinstance.get())
-        return idioma->ObteniendoTextosDic(clave, enEspanol);
-    return enEspanol;
-}
-
 /// The whole text as an unsigned decimal number, or nothing.
 std::optional<std::uint64_t> LeerTicks(std::string_view texto) {
     if (texto.empty()) return std::nullopt;
@@ -91,7 +85,7 @@ float TimeManager::SegundosRestantes() const {
 
 bool TimeManager::LaRecompensaEstaLista() {
     if (SegundosRestantes() >= 0) return false;
-    if (Label* texto = recompensa_textoPro.get()) texto->text = Texto(kClaveListo, kTextoListo);
+    if (Label* texto = recompensa_textoPro.get()) texto->text = IdiomaManager::Traducido(kClaveListo, kTextoListo);
     return true;
 }
 
@@ -105,14 +99,17 @@ void TimeManager::MostrarCuentaAtras(float segundos) {
     const long long segs = std::llround(std::fmod(resto, static_cast<float>(kSegundosPorMinuto)));
     char reloj[64];
     std::snprintf(reloj, sizeof reloj, "%lld : %02lld : %02lld", horas, minutos, segs);
-    texto->text = Texto(kClaveFalta, kTextoFalta) + reloj;
+    texto->text = IdiomaManager::Traducido(kClaveFalta, kTextoFalta) + reloj;
 }
 
 void TimeManager::RecompensaClick() {
     if (Animator* a = anim.get()) a->SetTrigger("CofreAbierto");
     siguienteRecompensaAbierta = TicksAhora(world());
     if (MisionesDiarias* misiones = MisionesDiarias::sharedInstance.get()) misiones->ContadorDeVecesRecompensa();
+    // Stored at once: the chest's reward reaches save.dat right after this, and a game killed in
+    // between must not find the chest ready again.
     world().settings().SetString(kClaveApertura, std::to_string(siguienteRecompensaAbierta));
+    world().settings().Save();
     if (Button* boton = recompensa_Boton.get()) boton->interactable = false;
 }
 

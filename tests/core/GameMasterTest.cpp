@@ -109,21 +109,34 @@ TEST_F(NivelConJugador, TheHudMirrorsHeartsLivesAndCoinsEveryFrame) {
     EXPECT_EQ(nivel->dinero->text, "250");
 }
 
-TEST_F(NivelConJugador, ADeathAtZeroLivesIsSavedAsMinusOneAndShownAsZeroFromTheNextFrame) {
+TEST_F(NivelConJugador, ADeathAtZeroLivesIsSavedAsZero) {
     nivel->registro->numeroDeVIdas = 0;
     master->ObtenerDano(5);
-    EXPECT_EQ(nivel->registro->numeroDeVIdas, -1);
+    EXPECT_EQ(nivel->registro->numeroDeVIdas, 0);
     std::ifstream f(nivel->guardado->filePath, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     DataSave guardado;
     std::string error;
     ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
-    EXPECT_EQ(guardado.numeroDeVIdas, -1);
-
-    h.RunFrames(1);
-    EXPECT_EQ(nivel->registro->numeroDeVIdas, 0);
-    h.RunFrames(1);
+    EXPECT_EQ(guardado.numeroDeVIdas, 0);
+    h.RunFrames(2);
     EXPECT_EQ(nivel->vidas->text, "0");
+}
+
+// Spikes under a dead heroine keep hitting her for the two seconds before she comes back.
+TEST_F(NivelConJugador, HitsWhileDeadCostNoMoreLives) {
+    const int vidas = nivel->registro->numeroDeVIdas;
+    master->ObtenerDano(master->maxHp);
+    ASSERT_TRUE(player->muerto);
+    EXPECT_EQ(nivel->registro->numeroDeVIdas, vidas - 1);
+    for (int i = 0; i < 60; ++i) {
+        master->ObtenerDano(1);
+        h.RunFrames(1);
+    }
+    EXPECT_EQ(nivel->registro->numeroDeVIdas, vidas - 1);
+    h.RunSeconds(1.5);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_EQ(master->hp, master->maxHp);
 }
 
 TEST_F(NivelConJugador, PausingStopsTheGameUnderneathAndPausingAgainResumes) {

@@ -2,6 +2,7 @@
 // is saved again by Tiled itself, and the loader must read the same scene from Tiled's file.
 
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "data/DataFixture.hpp"
@@ -97,6 +98,26 @@ protected:
         ASSERT_EQ(a.objects.size(), b.objects.size());
         for (std::size_t i = 0; i < a.objects.size(); ++i)
             EXPECT_EQ(Difference(a.objects[i], b.objects[i], ""), "");
+        ExpectRepeatingBackgroundsKept(original / map, b);
+    }
+
+    /// Tiled 1.8 drops an image layer's `repeatx` when it saves, so a background that repeats in
+    /// Tiled must also say so in the custom property `BackgroundLayer.repeatX`, which it keeps.
+    static void ExpectRepeatingBackgroundsKept(const fs::path& original, const SceneDesc& saved) {
+        std::ifstream in(original);
+        const nlohmann::json map = nlohmann::json::parse(in, nullptr, false);
+        for (const auto& layer : map.value("layers", nlohmann::json::array())) {
+            if (layer.value("type", "") != "imagelayer" || !layer.value("repeatx", false)) continue;
+            const std::string name = layer.value("name", "");
+            const ObjectDesc* object = nullptr;
+            for (const ObjectDesc& o : saved.objects)
+                if (o.name == name) object = &o;
+            ASSERT_NE(object, nullptr) << name;
+            const auto& fields = object->components.at(0).fields;
+            const auto repeat = fields.find("repeatX");
+            ASSERT_NE(repeat, fields.end()) << "image layer " << name << " repeats only through Tiled's repeatx";
+            EXPECT_EQ(Describe(repeat->second), "true") << name;
+        }
     }
 
     Registry registry;
@@ -138,7 +159,10 @@ TEST_F(TiledRoundTripTest, AMapUsingEveryFeatureReadsTheSameAfterTiledSavesIt) {
         {"id": 4, "template": "templates/sonda.tj", "x": 32, "y": 32},
         {"id": 5, "name": "Volteada", "gid": 2147483650, "rotation": 0, "type": "", "visible": true, "x": 0, "y": 48, "width": 16, "height": 16})";
     const std::string image = R"({"id": 3, "name": "Cielo", "type": "imagelayer", "image": "../sprites/fondo.png",
-        "offsetx": 4, "offsety": 8, "parallaxx": 0.5, "parallaxy": 0.25, "opacity": 1, "visible": true, "x": 0, "y": 0})";
+        "offsetx": 4, "offsety": 8, "parallaxx": 0.5, "parallaxy": 0.25, "opacity": 1, "visible": true, "x": 0, "y": 0,
+        "repeatx": true, "properties": [{"name": "BackgroundLayer.repeatX", "type": "bool", "value": true}]},
+        {"id": 6, "name": "Lejos", "type": "imagelayer", "image": "../sprites/fondo.png", "opacity": 1, "visible": true,
+        "x": 0, "y": 0, "properties": [{"name": "BackgroundLayer.repeatX", "type": "bool", "value": false}]})";
     const std::string group = R"({"id": 4, "name": "Grupo", "type": "group", "offsetx": 16, "offsety": 8, "opacity": 1,
         "visible": true, "x": 0, "y": 0, "layers": [)" +
                               TileLayerText(5, "Detras", 4, 4, "0,0,0,0, 0,3,0,0, 0,0,0,0, 0,0,0,0",

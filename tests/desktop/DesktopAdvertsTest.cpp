@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "backends/desktop/AdvertPanel.hpp"
 #include "backends/desktop/DesktopAdverts.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "platform/GameObject.hpp"
@@ -17,6 +19,8 @@
 
 namespace lumbre::test {
 namespace {
+
+using desktop::AdvertPanel;
 
 /// Writes down what it is told, one line per notification.
 struct Oyente final : AdvertsListener {
@@ -30,6 +34,13 @@ struct Oyente final : AdvertsListener {
     std::vector<std::string> dicho;
 };
 
+/// Where the service keeps its showings, with none from an earlier test.
+std::filesystem::path HistorialVacio() {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "adverts_historial.txt";
+    std::filesystem::remove(path);
+    return path;
+}
+
 struct Escena {
     Escena() {
         h.engine().addFrameService(anuncios);
@@ -42,7 +53,9 @@ struct Escena {
         EXPECT_TRUE(engine::ClickAt(h.engine(), *centro));
     }
     headless::CapturedLog log;
-    desktop::DesktopAdverts anuncios{log};
+    headless::FakeClock reloj;
+    std::filesystem::path historial = HistorialVacio();
+    desktop::DesktopAdverts anuncios{log, reloj, historial};
     Oyente oyente;
     Harness h;  // last, so the engine goes before the service it calls
 };
@@ -128,6 +141,47 @@ INSTANTIATE_TEST_SUITE_P(Languages, DesktopAdvertsIdioma,
                                            Idioma{"Spanish", 1, "ANUNCIO DE PRUEBA", "SALTAR"},
                                            Idioma{"English", 2, "TEST ADVERT", "SKIP"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Shows the placement and closes it at once; returns whether it was ready.
+bool VerUnoEntero(Escena& e, const char* placement) {
+    if (!e.anuncios.IsReady(placement)) return false;
+    e.anuncios.Show(placement);
+    e.h.RunFrames(1);
+    e.h.RunSeconds(AdvertPanel::kAdvertSeconds + 0.5);
+    e.Cerrar();
+    e.h.RunFrames(1);
+    return true;
+}
+
+// A rewarded video is offered a few times an hour, also across a restart; interstitials are not limited.
+TEST(DesktopAdverts, ARewardedVideoIsOfferedOnlyAFewTimesAnHour) {
+    Escena e;
+    e.anuncios.Initialize("0000000", false);
+    for (int i = 0; i < desktop::DesktopAdverts::kRewardedPerHour; ++i) {
+        ASSERT_TRUE(VerUnoEntero(e, "rewardedVideoDinero")) << i;
+        e.reloj.Advance(600);
+    }
+    EXPECT_FALSE(e.anuncios.IsReady("rewardedVideoDinero"));
+    EXPECT_NEAR(e.anuncios.SecondsUntilReady("rewardedVideoDinero"), 3600 - 3 * 600, 0.01);
+    EXPECT_TRUE(e.anuncios.IsReady("rewardedVideo")) << "each placement has its own limit";
+    EXPECT_TRUE(e.anuncios.IsReady("video"));
+    EXPECT_EQ(e.anuncios.SecondsUntilReady("video"), 0);
+
+    desktop::DesktopAdverts otraVez(e.log, e.reloj, e.historial);  // the game started again
+    otraVez.Initialize("0000000", false);
+    EXPECT_FALSE(otraVez.IsReady("rewardedVideoDinero"));
+    e.reloj.Advance(3600 - 3 * 600);
+    EXPECT_TRUE(otraVez.IsReady("rewardedVideoDinero"));
+    EXPECT_TRUE(e.anuncios.IsReady("rewardedVideoDinero"));
+}
+
+TEST(DesktopAdverts, ThePanelNamesWhatIsWatchedNotThePlacementId) {
+    Escena e;
+    e.anuncios.Initialize("0000000", false);
+    e.anuncios.Show("rewardedVideoDinero");
+    e.h.RunFrames(1);
+    EXPECT_EQ(e.h.engine().Find("Espacio")->GetComponent<Label>()->text, "Video con recompensa");
+}
 
 TEST(DesktopAdverts, NoPressReachesTheGameWhileThePanelIsUp) {
     Escena e;

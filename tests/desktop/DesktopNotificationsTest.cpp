@@ -20,7 +20,7 @@ namespace {
 constexpr DateTime kDiez{2026, 6, 15, 10, 0, 0};
 
 Notification Aviso(DateTime cuando, std::string titulo = "Continua tu aventura") {
-    return {std::move(titulo), "Ve por mas calabozos", "icon_smalllv", "icon_largelv", cuando};
+    return {std::move(titulo), "Ve por mas calabozos", "icon_smalllv", "icon_largelv", cuando, ""};
 }
 
 /// Hands the engine's frames to the service of the current run.
@@ -70,6 +70,21 @@ TEST(DesktopNotifications, TheScheduleIsLoggedAndSurvivesARestart) {
     EXPECT_EQ(e.avisos->pending()[0].notification.fireTime, (DateTime{2026, 6, 15, 13, 0, 0}));
     EXPECT_EQ(e.avisos->pending()[0].notification.largeIcon, "icon_largelv");
     EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez), "channel_id"), 2) << "identifiers go on from the last run";
+}
+
+TEST(DesktopNotifications, ANotificationReplacesThePendingOneOfItsPurposeAlsoAfterARestart) {
+    Escena e;
+    Notification volver = Aviso(kDiez.AddSeconds(10800));
+    volver.purpose = "volver";
+    e.avisos->Schedule(volver, "channel_id");
+    e.avisos->Schedule(Aviso(kDiez.AddSeconds(60), "Otro"), "channel_id");  // no purpose: kept
+    e.Arrancar();
+    volver.fireTime = kDiez.AddSeconds(11000);
+    const int id = e.avisos->Schedule(volver, "channel_id");
+    ASSERT_EQ(e.avisos->pending().size(), 2u);
+    EXPECT_EQ(e.avisos->pending()[0].notification.title, "Otro");
+    EXPECT_EQ(e.avisos->pending()[1].id, id);
+    EXPECT_EQ(e.avisos->pending()[1].notification.fireTime, kDiez.AddSeconds(11000));
 }
 
 TEST(DesktopNotifications, ADueNotificationArrivesOnceWithAToastThatGoesAway) {

@@ -95,8 +95,10 @@ struct JefeFinal {
             o.AddComponent<Body>();
             o.AddComponent<CircleCollider>().isTrigger = true;
         });
+        // Until the hand feels it: its energy drops, or (at zero) the face shows the hit.
         const int antes = mano.energiaEnemigo;
-        for (int frame = 0; frame < 90 && mano.energiaEnemigo == antes; ++frame) h.RunFrames(1);
+        const auto sentido = [&] { return mano.energiaEnemigo != antes || (antes == 0 && cara->anim->GetBool("Damage")); };
+        for (int frame = 0; frame < 90 && !sentido(); ++frame) h.RunFrames(1);
     }
 
     /// Objects of the scene with that name.

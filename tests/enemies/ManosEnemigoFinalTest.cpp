@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -156,7 +158,7 @@ TEST_P(ManosEnemigoFinalGolpes, EachHitCostsItsPointsAndDeathRaisesThisSidesFlag
         j.Golpe(mano);
         EXPECT_TRUE(j.cara->anim->GetBool("Damage")) << "hit " << i + 1;
     }
-    EXPECT_EQ(mano.energiaEnemigo, g.energia - g.golpes * g.puntos) << "not clamped";
+    EXPECT_EQ(mano.energiaEnemigo, std::max(0, g.energia - g.golpes * g.puntos)) << "stops at zero";
     EXPECT_EQ(mano.anim->GetBool("Muerte"), g.muerta);
     EXPECT_EQ(mano.muerteBoolIzquierda, g.muerta && g.lado == LadosManos::manoIzquierda);
     EXPECT_EQ(mano.muerteBoolDerecha, g.muerta && g.lado == LadosManos::manoDerecha);

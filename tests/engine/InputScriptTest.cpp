@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InputScript.hpp"
+#include "support/Harness.hpp"
 
 namespace lumbre::app {
 namespace {
@@ -45,6 +46,8 @@ TEST(InputScript, BadLinesNameTheLineAndTheFault) {
         {"1 tap A_Button extra", 1, "unexpected"},
         {"1 press", 1, "object name"},
         {"-1 quit", 1, "negative"},
+        {"from", 1, "scene name"},
+        {"from Menu Tienda", 1, "unexpected"},
     };
     for (const auto& c : cases) {
         InputScriptError error;
@@ -52,6 +55,32 @@ TEST(InputScript, BadLinesNameTheLineAndTheFault) {
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.what.find(c.fault), std::string::npos) << c.text << " -> " << error.what;
     }
+}
+
+TEST(InputScript, AfterAFromLineTimesCountFromTheNextLoadOfThatScene) {
+    InputScriptError error;
+    // The times of each piece restart with its scene; a piece may go back in time against the last.
+    auto events = ParseInputScript("from Menu\n5 axis Horizontal 1\nfrom Creditos\n0.5 quit\n", error);
+    ASSERT_TRUE(events) << error.line << ": " << error.what;
+    test::Harness h;
+    InputScriptPlayer player(*events);
+    h.engine().beforeFrame = [&](engine::Engine& e) { player.Apply(e, e.time().realtime); };
+    h.RunSeconds(1.0);
+    ASSERT_TRUE(h.LoadScene("Creditos"));  // not yet: the Menu piece has not started
+    h.RunSeconds(1.0);
+    ASSERT_TRUE(h.LoadScene("Menu"));
+    h.RunSeconds(4.9);
+    EXPECT_EQ(h.engine().input().GetAxis("Horizontal"), 0.0f);
+    h.RunSeconds(0.2);
+    EXPECT_EQ(h.engine().input().GetAxis("Horizontal"), 1.0f);
+    h.RunSeconds(3.0);
+    EXPECT_FALSE(h.engine().app().quitRequested()) << "the earlier load of Creditos does not count";
+    ASSERT_TRUE(h.LoadScene("Creditos"));
+    h.RunSeconds(0.4);
+    EXPECT_FALSE(h.engine().app().quitRequested());
+    h.RunSeconds(0.2);
+    EXPECT_TRUE(h.engine().app().quitRequested());
+    EXPECT_TRUE(player.finished());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "language/Conversacion.hpp"
+#include "language/IdiomaManager.hpp"
+#include "language/SeleccionDeIdiomaUI.hpp"
 #include "platform/AudioSource.hpp"
 
 namespace lumbre::test {
@@ -276,6 +278,53 @@ TEST(DialogoManager, ASentenceWithoutASpeakerIsLoggedAtStartAndNotShown) {
     EXPECT_EQ(texto->text, "Hola");
     EXPECT_EQ(nombre->text, "Anselmo");
 }
+
+struct Idioma {
+    const char* name;
+    int idIdioma;
+    const char* nombre;
+    const char* frase;
+    const char* aviso;
+};
+
+void PrintTo(const Idioma& c, std::ostream* os) { *os << c.name; }
+
+class DialogoManagerIdioma : public ::testing::TestWithParam<Idioma> {};
+
+// Level data writes text keys; the speaker, the sentence and the prompt show in the chosen
+// language, and a plain sentence shows as written.
+TEST_P(DialogoManagerIdioma, KeysShowInTheChosenLanguage) {
+    const Idioma& caso = GetParam();
+    Harness h;
+    GameObject& idiomas = h.Create("Idiomas");
+    idiomas.AddComponent<IdiomaManager>().idIdioma = caso.idIdioma;
+    idiomas.AddComponent<SeleccionDeIdiomaUI>();
+    h.RunFrames(3);
+    Dialogo d;
+    d.participantesDelDialogo = {"DLG_SANDBOX_CARTEL", "Anselmo"};
+    d.sentenceList = {"DLG_SANDBOX_CARTEL_1", "Hola"};
+    d.dialogoSiguiente = "DLG_SIGUIENTE";
+    Conversacion c(h, d);
+    c.Llevar(Conversacion::kDentro);
+    EXPECT_EQ(c.Nombre(), caso.nombre);
+    c.HastaCompleta();
+    EXPECT_EQ(c.Texto(), caso.frase);
+    h.RunSeconds(Conversacion::kLetra + 0.3);
+    EXPECT_EQ(c.Aviso(), caso.aviso);
+
+    c.Pulsa(Pulsar::Tecla);
+    c.HastaCompleta();
+    EXPECT_EQ(c.Nombre(), "Anselmo");
+    EXPECT_EQ(c.Texto(), "Hola");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, DialogoManagerIdioma,
+    ::testing::Values(Idioma{"English", 2, "Road sign", "Gather the five hearts of the level: they open the heart door.",
+                             "Press B to go on"},
+                      Idioma{"Spanish", 1, "Cartel del camino",
+                             "Reúne los cinco corazones del nivel: abren la puerta del corazón.", "Pulsa B para seguir"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialogoManager, TheFirstLiveManagerIsTheSharedOne) {
     Harness h;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "language/Conversacion.hpp"
+#include "language/IdiomaManager.hpp"
 #include "platform/GameObject.hpp"
 
 namespace lumbre::test {
@@ -25,7 +26,8 @@ TEST(SandboxDialogo, BothConversationsAreWholeAndTheGuideTalksWhenTheHeroineRuns
         const Dialogo& d = m->dialogo;
         ASSERT_GE(d.sentenceList.size(), 2u);
         EXPECT_EQ(d.participantesDelDialogo.size(), d.sentenceList.size());
-        EXPECT_GE(Letras(d.sentenceList.back()), d.sentenceList.size());  // a press can close it
+        const std::string ultima = IdiomaManager::Traducido(d.sentenceList.back(), d.sentenceList.back());
+        EXPECT_GE(Letras(ultima), d.sentenceList.size());  // a press can close it
         EXPECT_FALSE(d.dialogoSiguiente.empty());
         EXPECT_FALSE(m->dialogoPanel->activeSelf());
     }
@@ -37,7 +39,8 @@ TEST(SandboxDialogo, BothConversationsAreWholeAndTheGuideTalksWhenTheHeroineRuns
     input.SetAxis("Horizontal", "test", 0);
     ASSERT_TRUE(guia.dialogoPanel->activeSelf());
     EXPECT_EQ(guia.nombreParticipante->text, "Don Anselmo");
-    EXPECT_EQ(guia.dialogo.sentenceList[0].rfind(guia.displayText->text, 0), 0u) << guia.displayText->text;
+    const std::string primera = IdiomaManager::Traducido(guia.dialogo.sentenceList[0], "");
+    EXPECT_EQ(primera.rfind(guia.displayText->text, 0), 0u) << guia.displayText->text;
 
     h.RunSeconds(0.5);  // she comes to a stop inside his area
     for (std::size_t i = 0; i < guia.dialogo.sentenceList.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NivelDePrueba.hpp"
 #include "core/TinyLevel.hpp"
 #include "level/PlataformaFalling.hpp"
 #include "platform/Registry.hpp"
@@ -200,6 +201,29 @@ TEST(PlataformaFalling, LandingTwiceBeforeTheDropDropsOnceAndReturnsTwice) {
         h.RunFrames(1);
         ASSERT_TRUE(e.Descansa()) << "at " << e.Ahora() - primera << " s after the first landing";
     }
+}
+
+}  // namespace
+}  // namespace lumbre::test
+
+namespace lumbre::test {
+namespace {
+
+// The shipped heroine stands on her feet sensor's box, a shape of a child object of hers; the
+// shipped platform must still see her land and drop.
+TEST(PlataformaFalling, TheShippedHeroineWalkingOntoTheShippedPlatformMakesItDrop) {
+    Harness h;
+    OpcionesNivel opciones;
+    opciones.anchoSuelo = 8;  // the ground ends at x = 4, where the platform begins
+    NivelDePrueba nivel(h, opciones);
+    nivel.CrearJugador();
+    GameObject& plataforma = *h.engine().Instantiate(nivel.Plantilla("prefabs/plataforma_falling.json"), {5.5f, -0.25f});
+    h.RunSeconds(0.5);
+    nivel.Eje(1);
+    ASSERT_TRUE(nivel.CorrerHasta([&] { return nivel.Posicion().x > 4.8f; }, 3.0));
+    nivel.Eje(0);
+    EXPECT_TRUE(nivel.CorrerHasta([&] { return plataforma.position().y < -1.0f; }, 2.0))
+        << "the platform never dropped under her";
 }
 
 }  // namespace

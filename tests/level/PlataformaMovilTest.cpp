@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CheckGround.hpp"
+#include "core/NivelDePrueba.hpp"
 #include "core/TinyLevel.hpp"
 #include "level/PlataformaMovil.hpp"
 #include "platform/Registry.hpp"
@@ -188,6 +189,29 @@ TEST(PlataformaMovil, CarriesTheHeroineStandingOnIt) {
         EXPECT_NEAR(nivel.playerObject->position().y, plataforma.position().y + 0.25f + 0.7f, 0.05f)
             << "at " << t << " s";
     }
+}
+
+// The shipped heroine rides the shipped platform; when the platform is removed under her she
+// stays in the level where she was and falls to the ground.
+TEST(PlataformaMovil, RemovingThePlatformSheRidesLetsHerGo) {
+    Harness h;
+    NivelDePrueba nivel(h, {.inicio = {0, 2.5f}});
+    GameObject* plataforma = h.engine().Instantiate(nivel.Plantilla("prefabs/plataforma_movil.json"), {0, 1.5f, 0});
+    ASSERT_NE(plataforma, nullptr);
+    nivel.CrearJugador();
+    ASSERT_TRUE(nivel.CorrerHasta([&] { return nivel.player->gameObject().parent() == plataforma; }, 2.0))
+        << "she lands on it";
+    h.RunSeconds(0.3);
+    const Ref<GameObject> heroina(&nivel.player->gameObject());
+    const Vec3 antes = heroina->position();
+
+    h.engine().Destroy(*plataforma);
+    h.RunFrames(1);
+    ASSERT_TRUE(heroina) << "she went with the platform";
+    EXPECT_EQ(heroina->parent(), nullptr);
+    EXPECT_NEAR(heroina->position().x, antes.x, 0.05f);
+    EXPECT_EQ(PlayerController::sharedInstance.get(), nivel.player);
+    EXPECT_TRUE(nivel.CorrerHasta([&] { return heroina->position().y < 0.1f && nivel.EnElSuelo(); }, 3.0));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "engine/data/DataSceneSource.hpp"
 #include "persistence/DataSave.hpp"
 #include "progression/GestorDeNiveles.hpp"
+#include "platform/Ui.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -94,7 +97,7 @@ TEST_F(Guardado, SaveThenLoadGivesBackAllSevenValues) {
         EXPECT_EQ(Registro(), valores);
     }
     EXPECT_EQ(Lineas(kCargado), 2);
-    EXPECT_EQ(registro->personajeCompradoCheck, (std::vector<bool>{false, true})) << "only entry 0 is saved";
+    EXPECT_EQ(registro->personajeCompradoCheck, (std::vector<bool>{false, true}));
     EXPECT_FALSE(std::filesystem::exists(Archivo().string() + ".tmp"));
 }
 
@@ -137,6 +140,107 @@ TEST_F(Guardado, AFailedSaveKeepsTheLastGoodFileAndLogsTheFailure) {
     EXPECT_EQ(Leer(Archivo()), anterior);
     EXPECT_EQ(Lineas("No se pudo guardar el archivo: "), 1);
     EXPECT_EQ(Lineas(kGuardado), 1);
+}
+
+// --- the bought lists beside save.dat ----------------------------------------------------------
+
+std::filesystem::path Comprados(const Harness& h) { return h.dataDir() / "comprados.dat"; }
+
+TEST_F(Guardado, EveryBoughtFlagIsKeptBesideAnUnchangedSaveFile) {
+    registro->personajeCompradoCheck = {true, false, true};
+    registro->objetoDcompradoCheck = {false, true, true};
+    registro->dineroDelJuego = 50;
+    manager->Guardar();
+    EXPECT_EQ(Leer(Archivo()), WriteDataSave({50, 3, 0, 0, 0, true, false})) << "save.dat keeps its seven members";
+
+    registro->personajeCompradoCheck = {false, false, false};
+    registro->objetoDcompradoCheck = {false, false, false};
+    manager->Cargar();
+    EXPECT_EQ(registro->personajeCompradoCheck, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(registro->objetoDcompradoCheck, (std::vector<bool>{false, true, true}));
+    EXPECT_FALSE(std::filesystem::exists(Comprados(h).string() + ".tmp"));
+}
+
+TEST_F(Guardado, ASaveFileWithoutItsCompanionLoadsAsBefore) {
+    Escribir(Archivo(), WriteDataSave({40, 2, 1, 0, 0, true, true}));
+    registro->objetoDcompradoCheck = {false, false, true};
+    manager->Cargar();
+    EXPECT_EQ(Registro(), (DataSave{40, 2, 1, 0, 0, true, true}));
+    EXPECT_EQ(registro->objetoDcompradoCheck, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Lineas("No se pudo cargar"), 0);
+}
+
+TEST_F(Guardado, ABrokenCompanionKeepsThePurchasesInMemoryAndSaysWhatIsWrong) {
+    const std::pair<const char*, const char*> malos[] = {
+        {"personajeCompradoCheck 1 1\n", "missing the list objetoDcompradoCheck"},
+        {"personajeCompradoCheck 1 2\nobjetoDcompradoCheck 1\n", "line 1: personajeCompradoCheck holds a value"},
+        {"personajeCompradoCheck 1\nmonedas 9\n", "line 2: unknown list 'monedas'"},
+        {"personajeCompradoCheck 1\npersonajeCompradoCheck 1\n", "line 2: personajeCompradoCheck appears twice"},
+    };
+    Escribir(Archivo(), WriteDataSave({40, 2, 1, 0, 0, true, true}));
+    for (const auto& [texto, motivo] : malos) {
+        SCOPED_TRACE(texto);
+        std::ofstream(Comprados(h)) << texto;
+        registro->personajeCompradoCheck = {false, true};
+        manager->Cargar();
+        EXPECT_EQ(registro->personajeCompradoCheck, (std::vector<bool>{true, true}));
+        EXPECT_EQ(Lineas("No se pudo cargar el archivo " + Comprados(h).string() + ": " + motivo), 1);
+    }
+    EXPECT_EQ(registro->dineroDelJuego, 40) << "save.dat itself still loads";
+}
+
+// --- values out of range -------------------------------------------------------------------------
+
+struct FueraDeRango {
+    const char* name;
+    DataSave guardado;
+    DataSave cargado;
+    const char* linea;
+};
+
+void PrintTo(const FueraDeRango& c, std::ostream* os) { *os << c.name; }
+
+class GuardadoFueraDeRango : public Guardado, public ::testing::WithParamInterface<FueraDeRango> {};
+
+TEST_P(GuardadoFueraDeRango, IsBroughtToTheNearestValueTheGameCanReachAndLogged) {
+    const FueraDeRango& caso = GetParam();
+    GameObject& personajes = h.Create("Personajes");
+    auto& listas = personajes.AddComponent<PersonajesManager>();
+    listas.listaPersonajes = {Prefab{}, Prefab{}, Prefab{}};
+    listas.listaObjetos = {Prefab{}, Prefab{}};
+    h.RunFrames(1);
+    Escribir(Archivo(), WriteDataSave(caso.guardado));
+    manager->Cargar();
+    EXPECT_EQ(Registro(), caso.cargado);
+    EXPECT_EQ(Lineas(std::string("Valor fuera de rango en ") + Archivo().string() + ": " + caso.linea), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valores, GuardadoFueraDeRango,
+    ::testing::Values(
+        FueraDeRango{"NegativeLevels", {5, 2, -1, 0, 0, true, true}, {5, 2, 0, 0, 0, true, true},
+                     "nivelesDesbloqueados -1 pasa a 0"},
+        FueraDeRango{"NegativeLives", {5, -1, 1, 0, 0, true, true}, {5, 0, 1, 0, 0, true, true},
+                     "numeroDeVIdas -1 pasa a 0"},
+        FueraDeRango{"NegativeCoins", {-30, 2, 1, 0, 0, true, true}, {0, 2, 1, 0, 0, true, true},
+                     "dineroDelJuego -30 pasa a 0"},
+        FueraDeRango{"CharacterPastTheList", {5, 2, 1, 7, 0, true, true}, {5, 2, 1, 2, 0, true, true},
+                     "numeroDeListaPlayers 7 pasa a 2"},
+        FueraDeRango{"ObjectBelowTheList", {5, 2, 1, 0, -4, true, true}, {5, 2, 1, 0, 0, true, true},
+                     "numeroDeListaObjetos -4 pasa a 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A well-formed save with a negative level count once disabled every level button for good.
+TEST(GuardadoFueraDeRangoEnElMapa, TheFirstLevelButtonStaysOpen) {
+    Harness h;
+    GestorDeNiveles::nivelesDesbloqueados = 0;
+    Escribir(h.dataDir() / "save.dat", WriteDataSave({0, 3, -1, 0, 0, true, true}));
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    EXPECT_EQ(GestorDeNiveles::nivelesDesbloqueados, 0);
+    GameObject* boton = h.engine().Find("BotonNivel1");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_TRUE(boton->GetComponent<Button>()->interactable);
 }
 
 // In a scene load the save manager loads before the player reads the record at her start, even

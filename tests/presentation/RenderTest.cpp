@@ -102,6 +102,29 @@ TEST_F(RenderTest, TheCameraDecidesWhatIsOnScreenAndHowLarge) {
     EXPECT_TRUE(Near(Pixel(640 - 70, 360), kBlack));
 }
 
+// The world is drawn in art pixels (4 logical pixels each at the default zoom); sideways the
+// camera still moves by logical pixels, up and down by whole art pixels.
+TEST_F(RenderTest, TheCameraScrollsSidewaysByLogicalPixelsAndUpAndDownByArtPixels) {
+    Sprite("Mitades", halves);  // green 608..640, blue 640..672, rows 328..392 with the camera at 0
+    const struct {
+        Vec2 camera;
+        int greenToBlueX;  // the first blue column
+        int topY;          // the first row of the sprite
+    } cases[] = {{{0, 0}, 640, 328},
+                 {{1.0f / 64, 0}, 639, 328},   // one logical pixel right: the world moves one left
+                 {{3.0f / 64, 0}, 637, 328},
+                 {{0, 1.0f / 64}, 640, 328},   // a quarter of an art pixel up: the world stays
+                 {{0, 1.0f / 16}, 640, 332}};  // one art pixel up: the world moves four rows down
+    for (const auto& c : cases) {
+        camera->gameObject().setPosition({c.camera.x, c.camera.y, -10});
+        Shot();
+        EXPECT_TRUE(Near(Pixel(c.greenToBlueX - 1, kMidY), kGreen)) << c.camera.x << " " << c.camera.y;
+        EXPECT_TRUE(Near(Pixel(c.greenToBlueX, kMidY), kBlue)) << c.camera.x << " " << c.camera.y;
+        EXPECT_TRUE(Near(Pixel(kLeftX, c.topY - 1), kBlack)) << c.camera.x << " " << c.camera.y;
+        EXPECT_TRUE(Near(Pixel(kLeftX, c.topY), kGreen)) << c.camera.x << " " << c.camera.y;
+    }
+}
+
 TEST_F(RenderTest, TileLayersHonourTiledFlipBits) {
     // Quadrants: top-left red, top-right green, bottom-left blue, bottom-right white.
     const auto file = Picture("quads", 16, 16, [](int x, int y) {

@@ -219,5 +219,24 @@ TEST(AdManagerEnLasEscenas, TheCoinsVideoOfTheMapAddsThirtyCoinsToTheCounter) {
     EXPECT_EQ(Guardado(h)->dineroDelJuego, 150);
 }
 
+// While the service holds the coins video back, the map's button cannot be pressed and says when
+// the next one is offered; once it is offered again the button works and the wait is gone.
+TEST(AdManagerEnLasEscenas, TheMapSaysWhenTheNextCoinsVideoIsOffered) {
+    Harness h;
+    h.settings().SetInt("idIdioma", 2);
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.adverts().SetSecondsUntilReady("rewardedVideoDinero", 12 * 60 + 0.4);
+    h.RunFrames(2);
+    Button& boton = *h.engine().Find("BotonVideoRecompensa")->GetComponent<Button>();
+    const Label& espera = *h.engine().Find("EsperaVideoRecompensa")->GetComponent<Label>();
+    EXPECT_FALSE(boton.interactable);
+    EXPECT_EQ(espera.text, "Next video in 12:01");
+
+    h.adverts().SetSecondsUntilReady("rewardedVideoDinero", 0);
+    h.RunFrames(1);
+    EXPECT_TRUE(boton.interactable);
+    EXPECT_EQ(espera.text, "");
+}
+
 }  // namespace
 }  // namespace lumbre::test

@@ -49,6 +49,9 @@ TEST(CofreDelMapa, OnePressPaysSavesCountsShowsTheFrameAndLocksForThreeHours) {
     EXPECT_EQ(registro.dineroDelJuego, 10);
     EXPECT_EQ(registro.numeroDeVIdas, 6);
     EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save.dat"));
+    // The lock is stored no later than the reward: a game killed now finds the chest locked.
+    EXPECT_EQ(h.settings().SavedString("SiguienteRecompensaAbierta"), h.settings().GetString("SiguienteRecompensaAbierta", ""));
+    EXPECT_FALSE(h.settings().SavedString("SiguienteRecompensaAbierta").empty());
     EXPECT_EQ(MisionesDiarias::sharedInstance->numeroDeVecesQuePresionaLaRecompensa, 1);
     EXPECT_TRUE(fondo.activeSelf());
     EXPECT_TRUE(h.log().Contains("Epaaaaa ganamos una recompensa!!!!!!!!!!!!!!!!"));

@@ -217,5 +217,27 @@ TEST(GestorDeNiveles, CountsAPlayedLevelAndQuits) {
     EXPECT_TRUE(f.h.app().quitRequested());
 }
 
+// The shipped map's level button loads the level and then counts it as played; a level whose
+// scene does not load counts nothing.
+TEST(GestorDeNivelesEnElMapa, OnlyALevelThatLoadsCountsAsPlayed) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    GestorDeNiveles& gestor = *h.engine().Find("Gestor")->GetComponent<GestorDeNiveles>();
+    gestor.CambiarNivel(99);
+    gestor.JugandoElNivelDeLasMisiones();
+    h.RunFrames(3);
+    ASSERT_EQ(h.engine().activeSceneName(), "MapaDeEcsenarios");
+    EXPECT_EQ(MisionesDiarias::sharedInstance->numeroDePartidasJugadas, 0);
+    EXPECT_EQ(h.settings().GetInt("mision1", -1), 0);
+
+    h.engine().Find("BotonNivel1")->GetComponent<Button>()->Press();
+    h.RunFrames(3);
+    ASSERT_EQ(h.engine().activeSceneName(), "Nivel1");
+    EXPECT_EQ(MisionesDiarias::sharedInstance->numeroDePartidasJugadas, 1);
+    h.RunFrames(2);
+    EXPECT_EQ(h.settings().GetInt("mision1", -1), 1);
+}
+
 }  // namespace
 }  // namespace lumbre::test

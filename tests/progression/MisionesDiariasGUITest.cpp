@@ -48,7 +48,6 @@ void CompletarTodas(Settings& s) {
 TEST(MisionesDiariasGUI, FirstLaunchAtTwoInTheAfternoonStoresTheComingMidnight) {
     Harness h;  // the fake clock reads 15/06/2026 14:00
     h.settings().SetInt("mision1", 2);
-    h.settings().SetInt("activandoRec", 1);  // not read without a stored reset moment
     Panel p(h);
     h.RunFrames(1);
     EXPECT_EQ(p.gui->target, kMedianoche16);
@@ -146,6 +145,41 @@ TEST(MisionesDiariasGUI, UnreadableStoredMomentIsTreatedAsAFirstLaunch) {
     h.RunFrames(1);
     EXPECT_EQ(p.misiones->numeroDeMonedasGanadas, 30);
     EXPECT_EQ(p.gui->target, kMedianoche16);
+}
+
+// A reward claimed today stays claimed, whatever "hora" holds or lacks.
+TEST(MisionesDiariasGUI, AClaimedRewardCannotBeClaimedAgainWithAnUnreadableOrMissingMoment) {
+    for (const char* hora : {"mañana", ""}) {
+        SCOPED_TRACE(hora);
+        Harness h;
+        if (*hora) h.settings().SetString("hora", hora);
+        h.settings().SetInt("activandoRec", 1);
+        CompletarTodas(h.settings());
+        Panel p(h);
+        h.RunFrames(2);
+        EXPECT_EQ(p.gui->seActivoElBotonDeRecompensaDiaria, 1);
+        EXPECT_FALSE(p.boton->enabled());
+        EXPECT_TRUE(p.Abriendo());
+    }
+}
+
+// The clock was once set a week forward and the panel stored that week's midnight; with the clock
+// right again the reset moment comes back to the coming midnight, and the resets go on.
+TEST(MisionesDiariasGUI, AResetMomentStoredInTheFarFutureIsPulledBackToTheComingMidnight) {
+    Harness h;  // 15/06/2026 14:00
+    h.settings().SetString("hora", kMedianoche16.AddDays(7).ToText());
+    h.settings().SetInt("activandoRec", 1);
+    CompletarTodas(h.settings());
+    Panel p(h);
+    h.RunFrames(1);
+    EXPECT_EQ(p.gui->target, kMedianoche16);
+    EXPECT_EQ(h.settings().GetString("hora", ""), kMedianoche16.ToText());
+
+    h.clock().Set({2026, 6, 16, 0, 0, 0, 200});
+    h.RunFrames(1);
+    EXPECT_EQ(p.gui->seActivoElBotonDeRecompensaDiaria, 0);
+    EXPECT_EQ(h.settings().GetInt("activandoRec", -1), 0);
+    EXPECT_EQ(p.misiones->numeroDeMonedasGanadas, 0);
 }
 
 TEST(MisionesDiariasGUI, SuspendedAcrossMidnightCarriesTheCountersToTheNextOne) {

@@ -43,15 +43,27 @@ TEST(NotificationManager, StartRegistersTheChannelAndSchedulesTheNotificationThr
     EXPECT_EQ(h.notifications().subscriptions(), 1u);
 }
 
-TEST(NotificationManager, EveryStartSchedulesOneMoreAndKeepsTheEarlierOnes) {
+TEST(NotificationManager, EveryStartReplacesThePendingNotification) {
     Harness h;
     Arrancar(h, kDiezEnPunto);
     Arrancar(h, DateTime{2026, 6, 15, 10, 30, 0});
 
     const auto& avisos = h.notifications().scheduled();
-    ASSERT_EQ(avisos.size(), 2u);
-    EXPECT_EQ(avisos[0].notification.fireTime, (DateTime{2026, 6, 15, 13, 0, 0}));
-    EXPECT_EQ(avisos[1].notification.fireTime, (DateTime{2026, 6, 15, 13, 30, 0}));
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].notification.fireTime, (DateTime{2026, 6, 15, 13, 30, 0}));
+}
+
+// Five visits to the shipped menu leave one notification due, three hours after the last visit.
+TEST(NotificationManager, FiveMenuVisitsLeaveOneNotificationPending) {
+    Harness h;
+    h.settings().SetInt("Cambio", 1);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(h.LoadScene("Menu"));
+        h.RunFrames(2);
+    }
+    const auto& avisos = h.notifications().scheduled();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].notification.title, "Continua tu aventura");
 }
 
 struct Visitas {

@@ -1,7 +1,10 @@
 // The daily missions' reward button of the shipped level map pays 10 coins and 3 lives and saves
-// them, so they are still there when the next scene reloads the save file.
+// them, so they are still there when the next scene reloads the save file; the claim mark is
+// stored first.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "core/ObjetosNoDestruibles.hpp"
 #include "engine/presentation/UiInput.hpp"
@@ -25,6 +28,9 @@ TEST(RecompensaDiariaDelMapa, ThePaidRewardSurvivesTheNextSceneLoad) {
     ASSERT_TRUE(engine::ClickAt(h.engine(), *centro));
     EXPECT_EQ(registro.dineroDelJuego, 10);
     EXPECT_EQ(registro.numeroDeVIdas, vidas + 3);
+    // The claim mark is stored no later than the reward: a game killed now cannot claim it again.
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save.dat"));
+    EXPECT_EQ(h.settings().SavedInt("activandoRec"), 1);
 
     registro.dineroDelJuego = 0;
     registro.numeroDeVIdas = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ namespace lumbre::test {
 namespace {
 
 constexpr const char* kAprobadaEsp = "compra con éxito";
+constexpr int kPrecioAmbar = 400;  // the shipped shop's prices
+constexpr int kPrecioChispa = 250;
 constexpr const char* kAprobadaFallback = "Compra con éxito";
 constexpr const char* kRechazada = "Lo siento. No tiene suficientes monedas de oro";
 constexpr const char* kAntes = "mensaje anterior";
@@ -257,7 +260,7 @@ TEST(TiendaManager, AnItemWithoutItsButtonIsStillBought) {
 
 // --- the frame tick ----------------------------------------------------------------------------
 
-TEST(TiendaManager, TheFrameTickShowsTheCountersAndRestoresOnlyTheFirstButtons) {
+TEST(TiendaManager, TheFrameTickShowsTheCountersAndRestoresEveryBoughtButton) {
     Harness h;
     Tienda t(h);
     t.record->objetoDcompradoCheck = {false, true, true};
@@ -265,8 +268,8 @@ TEST(TiendaManager, TheFrameTickShowsTheCountersAndRestoresOnlyTheFirstButtons) 
     h.RunFrames(1);
     EXPECT_EQ(t.monedas->text, "0");
     EXPECT_EQ(t.vidas->text, "3");
-    EXPECT_EQ(Tienda::Interactuables(t.personajes), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(Tienda::Interactuables(t.objetos), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Tienda::Interactuables(t.personajes), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Tienda::Interactuables(t.objetos), (std::vector<bool>{false, true, true}));
 
     t.record->dineroDelJuego = 75;
     t.record->numeroDeVIdas = 6;
@@ -274,7 +277,7 @@ TEST(TiendaManager, TheFrameTickShowsTheCountersAndRestoresOnlyTheFirstButtons) 
     h.RunFrames(1);
     EXPECT_EQ(t.monedas->text, "75");
     EXPECT_EQ(t.vidas->text, "6");
-    EXPECT_EQ(Tienda::Interactuables(t.objetos), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Tienda::Interactuables(t.objetos), (std::vector<bool>{true, true, true}));
 }
 
 TEST(TiendaManager, WithoutItsLabelsAndImagesItStillSellsAndNamesWhatIsMissing) {
@@ -438,7 +441,7 @@ TEST(TiendaManagerEnElJuego, LivesBoughtInTheShopOutlastTheWayBackToTheMenu) {
     EXPECT_EQ(j.Registro().numeroDeVIdas, 6);
 }
 
-TEST(TiendaManagerEnElJuego, BackInTheShopOnlyTheFirstBoughtButtonsAreRestored) {
+TEST(TiendaManagerEnElJuego, BackInTheShopEveryBoughtItemCanBeChosenAgain) {
     Juego j(1000);
     j.Pulsar("BotonTienda");
     j.Pulsar("BotonComprarAmbar");
@@ -448,10 +451,43 @@ TEST(TiendaManagerEnElJuego, BackInTheShopOnlyTheFirstBoughtButtonsAreRestored) 
     j.Pulsar("BotonMenu");
     j.Pulsar("BotonTienda");
     EXPECT_EQ(j.Registro().personajeCompradoCheck, (std::vector<bool>{true, false, true}));
-    EXPECT_FALSE(j.Boton("BotonPersonajeAmbar").interactable);
-    EXPECT_FALSE(j.Boton("BotonObjetoChispa").interactable);
+    EXPECT_TRUE(j.Boton("BotonPersonajeAmbar").interactable);
+    EXPECT_TRUE(j.Boton("BotonObjetoChispa").interactable);
+    EXPECT_FALSE(j.Boton("BotonPersonajeNoa").interactable);
     EXPECT_TRUE(j.Boton("BotonPersonajeLumi").interactable);
     EXPECT_TRUE(j.Boton("BotonObjetoAlas").interactable);
+    j.Pulsar("BotonPersonajeAmbar");
+    EXPECT_EQ(j.Registro().numListaPlayer, 2);
+}
+
+// Two purchases beyond the first items, then the game is closed and started again from the same
+// data folder: both are still bought, the shop sells neither again and the coins stay spent.
+TEST(TiendaManagerEnElJuego, EveryPurchaseOutlastsARestart) {
+    const std::filesystem::path guardado = std::filesystem::path(::testing::TempDir()) / "tienda_reinicio";
+    std::filesystem::remove_all(guardado);
+    {
+        Juego j(700);
+        j.Pulsar("BotonTienda");
+        j.Pulsar("BotonComprarAmbar");
+        j.Pulsar("BotonComprarChispa");
+        EXPECT_EQ(j.Registro().dineroDelJuego, 700 - kPrecioAmbar - kPrecioChispa);
+        std::filesystem::copy(j.h.dataDir(), guardado);
+    }
+    Harness h;
+    std::filesystem::copy(guardado, h.dataDir(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(h.LoadScene("Tienda"));
+    h.RunFrames(2);
+    const ObjetosNoDestruibles& registro = *ObjetosNoDestruibles::sharedInstance;
+    EXPECT_EQ(registro.dineroDelJuego, 700 - kPrecioAmbar - kPrecioChispa);
+    EXPECT_EQ(registro.personajeCompradoCheck, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(registro.objetoDcompradoCheck, (std::vector<bool>{true, false, true}));
+    for (const char* boton : {"BotonPersonajeAmbar", "BotonObjetoChispa"})
+        EXPECT_TRUE(h.engine().Find(boton)->GetComponent<Button>()->interactable) << boton;
+    h.engine().Find("BotonComprarAmbar")->GetComponent<Button>()->Press();
+    h.RunFrames(2);
+    EXPECT_EQ(registro.dineroDelJuego, 700 - kPrecioAmbar - kPrecioChispa) << "sold twice";
+    std::filesystem::remove_all(guardado);
 }
 
 }  // namespace

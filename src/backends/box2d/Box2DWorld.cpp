@@ -17,6 +17,9 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+// A body that moves more than this share of its own smallest size in one step collides
+// continuously with other moving bodies.
+constexpr float kFastStepShare = 0.5f;
 
 b2BodyType ToB2(BodyType t) {
     switch (t) {
@@ -43,6 +46,23 @@ Body* NearestBody(GameObject& object) {
     for (GameObject* o = &object; o; o = o->parent())
         if (Body* b = o->GetComponent<Body>(); b && !b->impl()->dying) return b;
     return nullptr;
+}
+
+// The smaller side of the box around a body's solid shapes, in units (0 without any).
+float SmallestSize(const b2Body& body) {
+    b2AABB box;
+    bool any = false;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            if (any) box.Combine(f->GetAABB(i));
+            else box = f->GetAABB(i);
+            any = true;
+        }
+    }
+    if (!any) return 0;
+    const b2Vec2 size = box.upperBound - box.lowerBound;
+    return std::min(size.x, size.y);
 }
 
 Placement PlacementOf(const Collider& c, const BodySlot& slot) {
@@ -109,6 +129,7 @@ Box2DWorld* Box2DWorld::Of(const Component& c) { return dynamic_cast<Box2DWorld*
 void Box2DWorld::Step(float seconds) {
     RefreshShapes();
     PushTransforms();
+    ChooseContinuousCollision(seconds);
     world_.Step(seconds, kVelocityIterations, kPositionIterations);
     // Read back before the events, so handlers see the step's positions and whatever they move
     // reaches the bodies at the next step.
@@ -118,9 +139,12 @@ void Box2DWorld::Step(float seconds) {
 
 void Box2DWorld::RefreshShapes() {
     reattach_.clear();
+    const bool checkOwners = bodiesChanged_ || checkedTreeChanges_ != engine_.treeChanges();
+    bodiesChanged_ = false;
+    checkedTreeChanges_ = engine_.treeChanges();
     for (Collider* c : colliders_) {
         Collider::Impl& st = *c->impl();
-        if (!AttachedWhereItBelongs(*c)) {
+        if (checkOwners && !AttachedWhereItBelongs(*c)) {
             reattach_.push_back(c);
             continue;
         }
@@ -133,6 +157,19 @@ void Box2DWorld::RefreshShapes() {
     for (Collider* c : reattach_) {
         Unattach(*c);
         Attach(*c);
+    }
+}
+
+// Continuous collision between moving bodies costs much where they crowd (Box2D checks every
+// such pair each step), so a body has it while it is fast for its size, or always where its
+// template asks for it.
+void Box2DWorld::ChooseContinuousCollision(float seconds) {
+    for (BodySlot* slot : slots_) {
+        b2Body& b = *slot->body;
+        if (!slot->component || b.GetType() != b2_dynamicBody || !b.IsEnabled()) continue;
+        const bool fast = b.IsAwake() && b.GetLinearVelocity().Length() * seconds > kFastStepShare * SmallestSize(b);
+        const bool wanted = slot->component->bullet || fast;
+        if (b.IsBullet() != wanted) b.SetBullet(wanted);
     }
 }
 
@@ -212,6 +249,7 @@ b2Body& Box2DWorld::EnsureBody(Body& body) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&slot);
     slot.object = &o;
     slot.component = &body;
+    bodiesChanged_ = true;
     Track(slot, def);
     return *slot.body;
 }
@@ -245,6 +283,7 @@ void Box2DWorld::SetBodyType(Body& body, BodyType type) {
 void Box2DWorld::DestroyBody(Body& body, bool report) {
     Body::Impl& st = *body.impl();
     st.dying = true;
+    bodiesChanged_ = true;
     if (!st.slot.body) return;
     const std::vector<Collider*> attached = st.slot.colliders;
     std::vector<ContactTracker::Event> exits;

@@ -93,6 +93,7 @@ private:
     void ApplyMass(BodySlot& slot);
     void RefreshShapes();
     void PushTransforms();
+    void ChooseContinuousCollision(float seconds);
     void PullTransforms();
 
     engine::Engine& engine_;
@@ -104,6 +105,10 @@ private:
     std::vector<BodySlot*> slots_;     // in creation order
     std::vector<Collider*> colliders_; // attached shapes
     std::vector<Collider*> reattach_;  // scratch
+    // Whether a shape may belong to another body now: bodies came or went, or the engine's tree
+    // changed since the shapes were last checked.
+    bool bodiesChanged_ = true;
+    std::uint64_t checkedTreeChanges_ = 0;
     std::vector<std::pair<int, BodySlot*>> moved_;  // scratch: depth and slot of bodies Box2D moved
     b2Body* anchor_ = nullptr;
     std::uint64_t nextSerial_ = 0;

@@ -31,6 +31,8 @@ struct Texts {
     const char* skip;
     const char* close;
     const char* testMode;
+    const char* rewardedName;  // what the player is watching, in place of the placement's id
+    const char* advertName;
 };
 
 constexpr Texts kSpanish{
@@ -42,6 +44,8 @@ constexpr Texts kSpanish{
     "SALTAR",
     "CERRAR",
     "Modo de prueba",
+    "Video con recompensa",
+    "Anuncio",
 };
 
 constexpr Texts kEnglish{
@@ -53,6 +57,8 @@ constexpr Texts kEnglish{
     "SKIP",
     "CLOSE",
     "Test mode",
+    "Rewarded video",
+    "Advert",
 };
 
 /// A box hanging from the top edge of its parent, `y` pixels down.
@@ -86,7 +92,8 @@ void AdvertPanel::Build(const std::string& placementId, bool testMode) {
 
     GameObject& screen = MakeOverlayBox(w, panel, "Pantalla", FromTop(180, {480, 220}), kScreen);
     MakeOverlayText(w, screen, "Reproduciendo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 100}}, "\u25B6", 72, kDim);
-    MakeOverlayText(w, screen, "Espacio", {{0.5f, 1}, {0.5f, 1}, {0, -10}, {460, 28}}, placementId, 18, kDim, false);
+    const char* name = placementId.starts_with("rewarded") ? t.rewardedName : t.advertName;
+    MakeOverlayText(w, screen, "Espacio", {{0.5f, 1}, {0.5f, 1}, {0, -10}, {460, 28}}, name, 18, kDim, false);
     countdown_.reset(&MakeOverlayText(w, screen, "Cuenta", {{1, 0}, {1, 0}, {-12, 10}, {140, 36}}, "", 26, kText));
     countdown_->align = TextAlign::Right;
 

@@ -1,9 +1,15 @@
 #include "backends/desktop/DesktopAdverts.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "backends/desktop/AdvertPanel.hpp"
 #include "engine/Engine.hpp"
+#include "platform/AtomicFile.hpp"
+#include "platform/DateTime.hpp"
+#include "platform/Services.hpp"
 
 namespace lumbre::desktop {
 
@@ -11,6 +17,12 @@ namespace {
 // The game's stored language choice: 2 = English, anything else shows the panel in Spanish.
 constexpr const char* kLanguageKey = "idIdioma";
 constexpr int kEnglish = 2;
+
+constexpr std::string_view kRewardedPrefix = "rewarded";  // "rewardedVideo", "rewardedVideoDinero"
+constexpr auto kWindowTicks =
+    static_cast<std::int64_t>(DesktopAdverts::kLimitWindowSeconds) * DateTime::kTicksPerSecond;
+
+bool IsRewarded(std::string_view placementId) { return placementId.starts_with(kRewardedPrefix); }
 
 const char* ResultName(ShowResult r) {
     switch (r) {
@@ -21,6 +33,66 @@ const char* ResultName(ShowResult r) {
     return "fallido";
 }
 }  // namespace
+
+DesktopAdverts::DesktopAdverts(Log& log, const Clock& clock, std::filesystem::path historyFile)
+    : log_(log), clock_(clock), historyFile_(std::move(historyFile)) {
+    LoadHistory();
+}
+
+// One line per placement: its id, then the ticks of each showing.
+void DesktopAdverts::LoadHistory() {
+    if (historyFile_.empty()) return;
+    std::ifstream in(historyFile_);
+    if (!in) return;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string placement;
+        words >> placement;
+        std::deque<std::int64_t> times;
+        std::int64_t ticks = 0;
+        while (words >> ticks) times.push_back(ticks);
+        if (!words.eof() || placement.empty()) {
+            log_.Write("Anuncios: el archivo " + historyFile_.string() + " está dañado en la línea " +
+                       std::to_string(number) + "; se ignora esa línea");
+            continue;
+        }
+        shownAt_[placement] = std::move(times);
+    }
+}
+
+void DesktopAdverts::StoreHistory() {
+    if (historyFile_.empty()) return;
+    std::ostringstream out;
+    for (const auto& [placement, times] : shownAt_) {
+        out << placement;
+        for (const std::int64_t t : times) out << ' ' << t;
+        out << '\n';
+    }
+    std::string error;
+    if (!WriteFileAtomically(historyFile_, out.str(), error))
+        log_.Write("Anuncios: no se pudo guardar el historial: " + error);
+}
+
+std::deque<std::int64_t> DesktopAdverts::RecentShowings(std::string_view placementId) const {
+    auto it = shownAt_.find(placementId);
+    if (it == shownAt_.end()) return {};
+    const std::int64_t now = clock_.Now().Ticks();
+    std::deque<std::int64_t> recent;
+    // A showing "in the future" (the clock set back) counts as recent until its hour is over.
+    for (const std::int64_t t : it->second)
+        if (now - t < kWindowTicks) recent.push_back(t);
+    return recent;
+}
+
+double DesktopAdverts::SecondsUntilReady(std::string_view placementId) const {
+    if (!IsRewarded(placementId)) return 0;
+    const std::deque<std::int64_t> recent = RecentShowings(placementId);
+    if (static_cast<int>(recent.size()) < kRewardedPerHour) return 0;
+    const std::int64_t freeAt = recent[recent.size() - kRewardedPerHour] + kWindowTicks;
+    const double seconds = static_cast<double>(freeAt - clock_.Now().Ticks()) / DateTime::kTicksPerSecond;
+    return std::max(seconds, 0.0);
+}
 
 void DesktopAdverts::Initialize(std::string_view gameId, bool testMode) {
     if (started_) return;
@@ -34,8 +106,8 @@ void DesktopAdverts::AddListener(AdvertsListener& listener) { listeners_.push_ba
 
 void DesktopAdverts::RemoveListener(AdvertsListener& listener) { std::erase(listeners_, &listener); }
 
-bool DesktopAdverts::IsReady(std::string_view /*placementId*/) const {
-    return started_ && !requested_ && shown_.empty();
+bool DesktopAdverts::IsReady(std::string_view placementId) const {
+    return started_ && !requested_ && shown_.empty() && SecondsUntilReady(placementId) <= 0;
 }
 
 void DesktopAdverts::Show(std::string_view placementId) {
@@ -43,7 +115,9 @@ void DesktopAdverts::Show(std::string_view placementId) {
         requested_ = std::string(placementId);
         return;
     }
-    const std::string why = started_ ? "ya hay un anuncio en pantalla" : "el servicio no se ha iniciado";
+    const std::string why = !started_                              ? "el servicio no se ha iniciado"
+                            : SecondsUntilReady(placementId) > 0 ? "ya se vio las veces permitidas en una hora"
+                                                                 : "ya hay un anuncio en pantalla";
     const std::string message = "Anuncios: '" + std::string(placementId) + "' no está listo: " + why;
     log_.Write(message);
     events_.push_back({Event::Kind::Error, message});
@@ -66,6 +140,12 @@ void DesktopAdverts::OpenRequested(engine::Engine& engine) {
         AdvertPanel::Open(engine, shown_, testMode_, english, [this](ShowResult r) { closedWith_ = r; });
     panel_.reset(&panel.gameObject());
     log_.Write("Anuncios: se muestra el anuncio de prueba '" + shown_ + "'");
+    if (IsRewarded(shown_)) {
+        std::deque<std::int64_t> recent = RecentShowings(shown_);
+        recent.push_back(clock_.Now().Ticks());
+        shownAt_[shown_] = std::move(recent);
+        StoreHistory();
+    }
     events_.push_back({Event::Kind::Start, shown_});
 }
 
@@ -76,8 +156,9 @@ void DesktopAdverts::CloseShown(engine::Engine& engine, ShowResult result) {
     engine.setTimeScale(timeScaleBefore_);
     log_.Write("Anuncios: anuncio de prueba '" + shown_ + "' " + ResultName(result));
     events_.push_back({Event::Kind::Finish, shown_, result});
-    events_.push_back({Event::Kind::Ready, shown_});
+    const std::string closed = shown_;
     shown_.clear();
+    if (IsReady(closed)) events_.push_back({Event::Kind::Ready, closed});
 }
 
 void DesktopAdverts::Deliver() {

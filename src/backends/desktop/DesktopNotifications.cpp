@@ -25,7 +25,7 @@ nlohmann::json ToJson(const DesktopNotifications::Pending& p) {
     const Notification& n = p.notification;
     return {{"id", p.id},           {"channel", p.channelId},   {"title", n.title},
             {"text", n.text},       {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
-            {"fireTime", n.fireTime.ToText()}};
+            {"fireTime", n.fireTime.ToText()}, {"purpose", n.purpose}};
 }
 
 DesktopNotifications::Pending FromJson(const nlohmann::json& j) {
@@ -39,6 +39,7 @@ DesktopNotifications::Pending FromJson(const nlohmann::json& j) {
     const auto fire = DateTime::Parse(j.at("fireTime").get<std::string>());
     if (!fire) throw std::runtime_error("fecha ilegible: " + j.at("fireTime").get<std::string>());
     p.notification.fireTime = *fire;
+    p.notification.purpose = j.value("purpose", "");  // schedules from before purposes existed have none
     return p;
 }
 
@@ -95,6 +96,8 @@ void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
 
 int DesktopNotifications::Schedule(const Notification& notification, std::string_view channelId) {
     const int id = nextId_++;
+    if (!notification.purpose.empty())
+        std::erase_if(pending_, [&](const Pending& p) { return p.notification.purpose == notification.purpose; });
     pending_.push_back({id, std::string(channelId), notification});
     Store();
     log_.Write("Avisos: '" + notification.title + "' programado para el " + notification.fireTime.ToText() +

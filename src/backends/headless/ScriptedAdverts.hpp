@@ -3,6 +3,7 @@
 // notifications itself; the service records what the game asked for.
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     void RemoveListener(AdvertsListener& listener) override { std::erase(listeners_, &listener); }
     bool IsReady(std::string_view placementId) const override { return ready_.contains(std::string(placementId)); }
     void Show(std::string_view placementId) override { shown_.emplace_back(placementId); }
+    double SecondsUntilReady(std::string_view placementId) const override {
+        auto it = waits_.find(placementId);
+        return it == waits_.end() ? 0 : it->second;
+    }
 
     // --- what the test drives --------------------------------------------------------------
     void SetReady(std::string_view placementId, bool ready) {
@@ -33,6 +38,8 @@ public:
         else
             ready_.erase(std::string(placementId));
     }
+    /// The placement is held back for that long (0 = not held back).
+    void SetSecondsUntilReady(std::string_view placementId, double seconds) { waits_[std::string(placementId)] = seconds; }
     void Ready(std::string_view placementId) {
         for (AdvertsListener* l : Listeners()) l->OnAdvertReady(placementId);
     }
@@ -58,6 +65,7 @@ private:
     std::vector<AdvertsListener*> listeners_;
     std::set<std::string, std::less<>> ready_;
     std::vector<std::string> shown_;
+    std::map<std::string, double, std::less<>> waits_;
 };
 
 }  // namespace lumbre::headless

@@ -2,6 +2,7 @@
 // A local notification service for tests: it records channels and scheduled notifications, and
 // the test makes notifications arrive.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
 
     void RegisterChannel(const NotificationChannel& channel) override { channels_[channel.id] = channel; }
     int Schedule(const Notification& notification, std::string_view channelId) override {
+        if (!notification.purpose.empty())
+            std::erase_if(scheduled_, [&](const Scheduled& s) { return s.notification.purpose == notification.purpose; });
         scheduled_.push_back({nextId_, notification, std::string(channelId)});
         return nextId_++;
     }
@@ -33,6 +36,7 @@ public:
     }
 
     const std::map<std::string, NotificationChannel, std::less<>>& channels() const { return channels_; }
+    /// The notifications pending, in scheduling order.
     const std::vector<Scheduled>& scheduled() const { return scheduled_; }
     std::size_t subscriptions() const { return handlers_.size(); }
 

@@ -4,9 +4,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include "backends/sdl/DeviceInput.hpp"
+#include "backends/sdl/FramePacer.hpp"
 #include "backends/sdl/SpriteBatch.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -45,12 +47,14 @@ int RenderDriverIndex(const std::string& name) {
     throw std::runtime_error("no SDL render driver named " + name);
 }
 
-// The window, its renderer and the frame they draw into, with the SDL subsystems behind them.
+// The window, its renderer and the world's frame at the art's resolution, with the SDL subsystems
+// behind them. Screenshots get a logical-size frame of their own when first asked for.
 struct Video {
     Uint32 subsystems = 0;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;
+    SDL_Texture* world = nullptr;
+    SDL_Texture* shot = nullptr;
 
     explicit Video(const SdlPresenterOptions& o) {
         try {
@@ -67,6 +71,12 @@ struct Video {
     void Open(const SdlPresenterOptions& o) {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // The software renderer shows its pixels straight in the window instead of handing them
+        // to a GL texture every frame (SDL's default on X11), which costs more than the drawing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL queues draws only when it picks the renderer itself; a driver named in the
+        // environment (SDL_RENDER_DRIVER) would otherwise send every draw on its own.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const std::string driver = !o.videoDriver.empty() ? o.videoDriver : o.headless ? "dummy" : "";
         if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -85,17 +95,35 @@ struct Video {
         if (!renderer && index < 0) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) Fail("cannot create a renderer");
         SDL_RenderSetLogicalSize(renderer, kW, kH);
-        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
-        if (!frame) Fail("cannot create the frame texture");
-        SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
+        world = Target(sdl::WorldRenderer::kFrameWidth, sdl::WorldRenderer::kFrameHeight);
+        if (!world) Fail("cannot create the world's frame texture");
+        // The finished world is copied over the window as it is, without blending.
+        SDL_SetTextureBlendMode(world, SDL_BLENDMODE_NONE);
+    }
+    // A texture to draw into; null when SDL cannot make one.
+    SDL_Texture* Target(int w, int h) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        return t;
     }
     void Close() {
-        if (frame) SDL_DestroyTexture(frame);
+        for (SDL_Texture* t : {world, shot})
+            if (t) SDL_DestroyTexture(t);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (subsystems) SDL_QuitSubSystem(subsystems);
     }
 };
+
+// A pacer for a window whose presents do not wait for the display; none otherwise.
+std::optional<sdl::FramePacer> PacerFor(const Video& video, bool headless) {
+    SDL_RendererInfo info;
+    if (headless || SDL_GetRendererInfo(video.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return std::nullopt;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(video.window);
+    return sdl::FramePacer(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+}
 
 // The game's icon from the interface sheet, when the art has one.
 void SetIcon(SDL_Window* window, const std::filesystem::path& assets) {
@@ -132,8 +160,9 @@ struct SdlPresenter::Impl {
     sdl::DeviceInput input;
     engine::CameraDirector director;
     engine::View view;        // the camera's view as of the last frame
+    std::optional<sdl::FramePacer> pacer;
     bool drawOnDemand;
-    bool frameDrawn = false;  // the frame texture shows the last frame
+    bool frameDrawn = false;  // the world's frame shows the last frame
     struct WindowState {
         int fullscreen = 0, width = kW, height = kH;
         bool operator==(const WindowState&) const = default;
@@ -188,20 +217,38 @@ struct SdlPresenter::Impl {
           batch(video.renderer),
           world(batch, textures),
           ui(batch, textures, text),
+          pacer(PacerFor(video, o.headless)),
           drawOnDemand(o.drawOnDemand) {}
 
-    void Draw(engine::Engine& engine) {
+    // The world at the art's resolution into its frame.
+    void DrawWorld(engine::Engine& engine) {
         SDL_Renderer* r = video.renderer;
-        SDL_SetRenderTarget(r, video.frame);
+        SDL_SetRenderTarget(r, video.world);
         const SDL_Color bg = sdl::ToSdl(view.background);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(r);
         world.Draw(engine, view);
-        ui.Draw(engine);
         batch.Flush();
-        text.EndFrame();
         SDL_SetRenderTarget(r, nullptr);
         frameDrawn = true;
+    }
+    // The world's frame scaled up once with square pixels, and the interface over it at the
+    // target's own resolution: the window (letterboxed) or a logical-size frame.
+    void Compose(engine::Engine& engine, SDL_Texture* target) {
+        SDL_Renderer* r = video.renderer;
+        SDL_SetRenderTarget(r, target);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        constexpr float scale = sdl::WorldRenderer::kPixelScale, margin = sdl::WorldRenderer::kMarginPixels;
+        const SDL_FRect placed{(-margin - world.subPixel()) * scale, 0,
+                               float(sdl::WorldRenderer::kFrameWidth) * scale,
+                               float(sdl::WorldRenderer::kFrameHeight) * scale};
+        SDL_RenderCopyF(r, video.world, nullptr, &placed);
+        float pixelScale = 1;  // a frame of its own is drawn at the logical size
+        if (!target) SDL_RenderGetScale(r, nullptr, &pixelScale);
+        ui.Draw(engine, pixelScale);
+        batch.Flush();
+        if (target) SDL_SetRenderTarget(r, nullptr);
     }
 };
 
@@ -240,21 +287,26 @@ void SdlPresenter::Render(engine::Engine& engine) {
     m.view = m.director.Update(engine, engine.time().unscaledDeltaTime);
     m.frameDrawn = false;
     if (m.drawOnDemand) return;
-    m.Draw(engine);
-    SDL_Renderer* r = m.video.renderer;
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_RenderCopy(r, m.video.frame, nullptr, nullptr);
-    SDL_RenderPresent(r);
+    m.DrawWorld(engine);
+    m.Compose(engine, nullptr);
+    m.text.EndFrame();
+    SDL_RenderPresent(m.video.renderer);
+    if (m.pacer) m.pacer->Wait();
 }
 
 bool SdlPresenter::SaveScreenshot(engine::Engine& engine, const std::string& path) {
-    if (!impl_->frameDrawn) impl_->Draw(engine);
-    SDL_Renderer* r = impl_->video.renderer;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    Impl& m = *impl_;
+    if (!m.frameDrawn) {
+        m.DrawWorld(engine);
+        m.text.EndFrame();
+    }
+    SDL_Renderer* r = m.video.renderer;
+    if (!m.video.shot) m.video.shot = m.video.Target(kW, kH);
+    SDL_Surface* shot = m.video.shot ? SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     bool ok = shot != nullptr;
+    if (ok) m.Compose(engine, m.video.shot);
     if (ok) {
-        SDL_SetRenderTarget(r, impl_->video.frame);
+        SDL_SetRenderTarget(r, m.video.shot);
         ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(r, nullptr);
         ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The window, renderer and device input on SDL2. The world and the interface are drawn into a
-// 1280×720 frame that is letterboxed into the resizable window (F11: fullscreen). Headless runs
+// The window, renderer and device input on SDL2. The world is drawn at the art's resolution and
+// scaled up once into the 1280×720 logical screen, letterboxed into the resizable window (F11:
+// fullscreen); the interface is drawn over it at the window's resolution. Headless runs
 // use SDL's dummy video driver with the software renderer: frames and screenshots work without
 // a display.
 

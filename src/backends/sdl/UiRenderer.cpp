@@ -24,13 +24,15 @@ Corners Part(float x, float y, float w, float h) { return RectCorners(x, y, w, h
 
 }  // namespace
 
-void UiRenderer::Draw(engine::Engine& engine) {
+void UiRenderer::Draw(engine::Engine& engine, float pixelScale) {
+    pixelScale_ = pixelScale > 0 ? pixelScale : 1;
     std::optional<UiBox> focus;
     for (const engine::UiElement& e : engine::LayoutUi(engine)) {
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
-        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown()) DrawControls(*controls);
+        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown())
+            DrawControls(*controls);
         if (auto* button = o.GetComponent<Button>(); button && button->enabled() && button->focusedLook) focus = e.box;
     }
     if (focus) DrawFocus(*focus);
@@ -94,20 +96,27 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& box) {
     }
 }
 
+std::pair<const Texture&, Vec2> UiRenderer::Text(const std::string& text, int size, bool bold, TextAlign align,
+                                                 float wrapWidth) {
+    const Texture& tex = text_.Get(text, int(std::lround(float(size) * pixelScale_)), bold, align,
+                                   int(std::lround(wrapWidth * pixelScale_)));
+    return {tex, Vec2{float(tex.w), float(tex.h)} * (1 / pixelScale_)};
+}
+
 void UiRenderer::DrawLabel(const Label& label, const UiBox& box) {
-    const Texture& tex = text_.Get(label.text, label.fontSize, label.bold, label.align, int(std::lround(box.w)));
+    const auto [tex, size] = Text(label.text, label.fontSize, label.bold, label.align, box.w);
     if (!tex) return;
     float x = box.x;
-    if (label.align == TextAlign::Center) x = box.x + (box.w - float(tex.w)) / 2;
-    if (label.align == TextAlign::Right) x = box.x + box.w - float(tex.w);
-    const float y = box.y + (box.h - float(tex.h)) / 2;
+    if (label.align == TextAlign::Center) x = box.x + (box.w - size.x) / 2;
+    if (label.align == TextAlign::Right) x = box.x + box.w - size.x;
+    const float y = box.y + (box.h - size.y) / 2;
     const Corners source = Part(0, 0, float(tex.w), float(tex.h));
     if (label.shadow) {
         const Color shadow{0, 0, 0, label.color.a * kShadowAlpha};
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND,
-                    RectCorners(x + kShadowOffset, y + kShadowOffset, float(tex.w), float(tex.h)), source, ToSdl(shadow));
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x + kShadowOffset, y + kShadowOffset, size.x, size.y), source,
+                    ToSdl(shadow));
     }
-    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, float(tex.w), float(tex.h)), source, ToSdl(label.color));
+    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, size.x, size.y), source, ToSdl(label.color));
 }
 
 void UiRenderer::DrawSprite(const SpriteRef& sprite, const UiBox& box, SDL_Color color) {
@@ -129,10 +138,9 @@ void UiRenderer::DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SD
 }
 
 void UiRenderer::DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color) {
-    const Texture& tex = text_.Get(text, size, true, TextAlign::Center, 0);
+    const auto [tex, box] = Text(text, size, true, TextAlign::Center, 0);
     if (tex)
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND,
-                    RectCorners(centre.x - float(tex.w) / 2, centre.y - float(tex.h) / 2, float(tex.w), float(tex.h)),
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(centre.x - box.x / 2, centre.y - box.y / 2, box.x, box.y),
                     Part(0, 0, float(tex.w), float(tex.h)), color);
 }
 

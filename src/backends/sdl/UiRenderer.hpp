@@ -16,7 +16,9 @@ class UiRenderer {
 public:
     UiRenderer(SpriteBatch& batch, TextureCache& textures, TextRenderer& text)
         : batch_(batch), textures_(textures), text_(text) {}
-    void Draw(engine::Engine& engine);
+    /// Draws in logical pixels onto a target showing `pixelScale` of its pixels per logical pixel;
+    /// text is rendered at the target's own resolution so that it stays sharp.
+    void Draw(engine::Engine& engine, float pixelScale);
 
 private:
     void DrawImage(const Image& image, const engine::UiBox& box);
@@ -26,10 +28,13 @@ private:
     void DrawSprite(const SpriteRef& sprite, const engine::UiBox& box, SDL_Color color);
     void DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SDL_Color color);
     void DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color);
+    /// A text's texture at the target's resolution and its size in logical pixels.
+    std::pair<const Texture&, Vec2> Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth);
 
     SpriteBatch& batch_;
     TextureCache& textures_;
     TextRenderer& text_;
+    float pixelScale_ = 1;
 };
 
 }  // namespace lumbre::sdl

@@ -15,7 +15,7 @@ namespace lumbre::sdl {
 
 namespace {
 
-constexpr float kScreenW = engine::kLogicalWidth, kScreenH = engine::kLogicalHeight;
+constexpr float kFrameW = WorldRenderer::kFrameWidth, kFrameH = WorldRenderer::kFrameHeight;
 constexpr std::uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x20000000u;
 constexpr std::uint32_t kFlagBits = 0xF0000000u;  // the three flips and Tiled's hexagonal rotation bit
 
@@ -23,14 +23,14 @@ struct Mapping {
     Vec2 centre;
     float ppu;
     SDL_FPoint operator()(Vec2 w) const {
-        return {kScreenW / 2 + (w.x - centre.x) * ppu, kScreenH / 2 - (w.y - centre.y) * ppu};
+        return {kFrameW / 2 + (w.x - centre.x) * ppu, kFrameH / 2 - (w.y - centre.y) * ppu};
     }
 };
 
 bool OnScreen(const Corners& c) {
     const auto [minX, maxX] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
     const auto [minY, maxY] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
-    return maxX >= 0 && minX <= kScreenW && maxY >= 0 && minY <= kScreenH;
+    return maxX >= 0 && minX <= kFrameW && maxY >= 0 && minY <= kFrameH;
 }
 
 Corners FrameSource(const SpriteFrame& f) {
@@ -45,8 +45,15 @@ Vec2 ParallaxOrigin(Vec2 position, Vec2 factor, Vec2 camera) {
 }  // namespace
 
 void WorldRenderer::Draw(engine::Engine& engine, const engine::View& view) {
+    pixelsPerUnit_ = float(kViewHeight) / (2 * std::max(view.halfHeight, 0.01f));
+    // The camera moves in whole frame pixels, so the art stays on the pixel grid; the presenter
+    // shifts the finished frame sideways by the rest to keep scrolling smooth. Rounding down
+    // never shows anything above the camera's top edge (a sky that ends there).
+    const Vec2 pixels = view.centre * pixelsPerUnit_;
+    const Vec2 whole{std::floor(pixels.x), std::floor(pixels.y)};
     view_ = view;
-    pixelsPerUnit_ = kScreenH / (2 * std::max(view.halfHeight, 0.01f));
+    view_.centre = whole * (1 / pixelsPerUnit_);
+    subPixel_ = pixels.x - whole.x;
     Collect(engine);
     for (const Item& item : items_) DrawItem(*item.component);
 }
@@ -148,7 +155,7 @@ const Tileset* TilesetOf(const TileLayer& layer, std::uint32_t gid) {
 void DrawTiles(SpriteBatch& batch, TextureCache& textures, const Mapping& map, const engine::View& view,
                const TileLayer& layer) {
     const Vec2 origin = ParallaxOrigin(layer.gameObject().position().xy(), layer.parallax, view.centre);
-    const float halfW = kScreenW / 2 / map.ppu, halfH = kScreenH / 2 / map.ppu;
+    const float halfW = kFrameW / 2 / map.ppu, halfH = kFrameH / 2 / map.ppu;
     const int col0 = std::max(0, int(std::floor(view.centre.x - halfW - origin.x)));
     const int col1 = std::min(layer.width - 1, int(std::floor(view.centre.x + halfW - origin.x)));
     const int row0 = std::max(0, int(std::floor(origin.y - (view.centre.y + halfH))));
@@ -189,7 +196,7 @@ void DrawBackground(SpriteBatch& batch, TextureCache& textures, const Mapping& m
     const float left = origin.x - f.pivot.x * w, top = origin.y + (1 - f.pivot.y) * h;
     float first = left, last = left;
     if (layer.repeatX) {
-        const float halfW = kScreenW / 2 / map.ppu;
+        const float halfW = kFrameW / 2 / map.ppu;
         first = left + std::floor((view.centre.x - halfW - left) / w) * w;
         last = view.centre.x + halfW;
     }

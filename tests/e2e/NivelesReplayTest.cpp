@@ -1,0 +1,153 @@
+// Proof that each level, and the whole game, can be finished: a recorded replay runs the real game
+// headless (a level from the level map, starting from a given save; the game from an empty data
+// folder), and the run report, the save file and the settings show the result. One row per level.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "persistence/DataSave.hpp"
+
+namespace lumbre::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Carrera {
+    nlohmann::json report;
+    fs::path dataDir;
+};
+
+struct ReplayDeNivel {
+    std::string replay;                   // tests/replays/<replay>.input
+    std::optional<DataSave> guardado;     // save.dat at the start; none = a first run
+    std::vector<std::string> escenas;     // the scenes of the run, in order
+    int nivelesDesbloqueados;             // completed levels at the end, in the report and the save
+    std::map<std::string, int> misiones;  // settings ints expected at the end: mission counters, flags
+    std::string ajustes = {};             // settings.json at the start (the assist options); "" = none
+};
+
+void PrintTo(const ReplayDeNivel& r, std::ostream* os) { *os << r.replay; }
+
+/// The save of a player who has completed the levels before `nivel`, with five lives, the first
+/// character and no double-jump object.
+DataSave NivelesAnterioresCompletados(int nivel) {
+    DataSave d;
+    d.numeroDeVIdas = 5;
+    d.nivelesDesbloqueados = nivel - 1;
+    d.personajeComprado0 = true;
+    return d;
+}
+
+/// Runs a replay with the random numbers of seed 1, from `escena` (empty: the game's own first scene).
+Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado, const std::string& ajustes = "",
+              const std::string& escena = "MapaDeEcsenarios") {
+    const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()) + "-" +
+                                                      replay.stem().string());
+    fs::remove_all(dir);
+    const fs::path report = dir / "report.json";
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    if (!ajustes.empty()) std::ofstream(data / "settings.json") << ajustes;
+    if (guardado) {
+        const std::vector<std::uint8_t> bytes = WriteDataSave(*guardado);
+        std::ofstream(data / "save.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1" +
+                                (escena.empty() ? std::string() : " --scene " + escena) + " --assets \"" +
+                                LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() + "\" --report \"" +
+                                report.string() + "\" --data-dir \"" + data.string() + "\" > \"" +
+                                (dir / "output.txt").string() + "\" 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
+    std::ifstream in(report);
+    Carrera c;
+    c.dataDir = data;
+    if (in) c.report = nlohmann::json::parse(in, nullptr, false);
+    return c;
+}
+
+class NivelesReplay : public ::testing::TestWithParam<ReplayDeNivel> {};
+
+TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
+    const ReplayDeNivel& caso = GetParam();
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays" / (caso.replay + ".input");
+    ASSERT_TRUE(fs::exists(replay)) << replay;
+    const Carrera c = Jugar(replay, caso.guardado, caso.ajustes);
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+
+    std::vector<std::string> escenas;
+    for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
+    EXPECT_EQ(escenas, caso.escenas);
+    const auto& record = c.report["record"];
+    EXPECT_EQ(record["nivelesDesbloqueados"], caso.nivelesDesbloqueados);
+
+    std::ifstream save(c.dataDir / "save.dat", std::ios::binary);
+    ASSERT_TRUE(save) << "no save.dat";
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), {});
+    DataSave guardado;
+    std::string error;
+    ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
+    EXPECT_EQ(guardado.nivelesDesbloqueados, caso.nivelesDesbloqueados);
+    EXPECT_GT(guardado.dineroDelJuego, caso.guardado ? caso.guardado->dineroDelJuego : 0);
+    EXPECT_EQ(guardado.dineroDelJuego, record["dineroDelJuego"]);
+
+    if (c.report["scene"] == "MapaDeEcsenarios") {
+        // One more level button than completed levels is enabled, and no more.
+        std::map<std::string, bool> botones;
+        for (const auto& b : c.report["buttons"]) botones[b["name"].get<std::string>()] = b["interactable"].get<bool>();
+        for (int n = 1; n <= caso.nivelesDesbloqueados + 1; ++n) {
+            EXPECT_TRUE(botones["BotonNivel" + std::to_string(n)]) << n;
+        }
+        const std::string siguiente = "BotonNivel" + std::to_string(caso.nivelesDesbloqueados + 2);
+        if (botones.count(siguiente)) {
+            EXPECT_FALSE(botones[siguiente]);
+        }
+    }
+
+    std::ifstream ajustes(c.dataDir / "settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
+    for (const auto& [clave, valor] : caso.misiones) {
+        EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value(clave, -1), valor) << clave;
+    }
+    fs::remove_all(c.dataDir.parent_path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveles, NivelesReplay,
+    ::testing::Values(
+        ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {}},
+        // Invincibility and unlimited double jumps change nothing in how a level is won and saved.
+        ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {},
+                      R"({"ints": {"asistenciaInvencible": 1, "asistenciaSaltosInfinitos": 1}, "texts": {}})"},
+        // Nivel2's walkers are enough to win "defeat 5 enemies" ("mision2") in one visit.
+        ReplayDeNivel{"Nivel2", NivelesAnterioresCompletados(2), {"MapaDeEcsenarios", "Nivel2", "MapaDeEcsenarios"}, 2,
+                      {{"mision2", 5}}},
+        // Nivel3's guardian is stomped on the way to the exit door: one enemy defeated ("mision2").
+        ReplayDeNivel{"Nivel3", NivelesAnterioresCompletados(3), {"MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios"}, 3,
+                      {{"mision2", 1}}},
+        ReplayDeNivel{"Nivel4", NivelesAnterioresCompletados(4), {"MapaDeEcsenarios", "Nivel4", "MapaDeEcsenarios"}, 4,
+                      {}},
+        // The last level ends the game: the boss is beaten, the final cinematic unlocks (the Menu's
+        // "Final" button) and plays, then the credits lead to the Menu.
+        ReplayDeNivel{"Nivel5", NivelesAnterioresCompletados(5),
+                      {"MapaDeEcsenarios", "Nivel5", "CinematicaFinal", "Creditos", "Menu"}, 5,
+                      {{"cinematicaFinal", 1}}}),
+    [](const ::testing::TestParamInfo<ReplayDeNivel>& info) {
+        return info.param.replay + (info.param.ajustes.empty() ? "" : "ConAsistencias");
+    });
+
+}  // namespace
+}  // namespace lumbre::test

@@ -1,0 +1,181 @@
+// The shipped Nivel3 never leaves the heroine stuck: the high ledge needs the box and is climbed
+// with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
+// back and takes the guardian away until she walks into its hall again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GameMaster.hpp"
+#include "core/PlayerController.hpp"
+#include "enemies/DesafioFinalNivel3.hpp"
+#include "level/MoverCaja.hpp"
+#include "level/ParedQueSeCierra.hpp"
+#include "persistence/DataSave.hpp"
+#include "platform/Body.hpp"
+#include "platform/Collider.hpp"
+#include "support/Harness.hpp"
+
+namespace lumbre::test {
+namespace {
+
+constexpr float kAlturaDelSaliente = 12.0f;  // top of the high ledge the box is for
+constexpr Vec3 kJuntoAlDispensador{104.0f, 4.0f, 0};
+constexpr Vec3 kEnElHoyo{101.6f, 3.5f, 0};  // the little pit beside the dispenser
+constexpr Vec3 kAntesDeLaCaja{105.0f, 4.0f, 0};
+
+class Nivel3 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataSave partida;
+        partida.numeroDeVIdas = 5;
+        partida.nivelesDesbloqueados = 2;
+        const std::vector<std::uint8_t> bytes = WriteDataSave(partida);
+        std::ofstream(h.dataDir() / "save.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(h.LoadScene("Nivel3"));
+        h.RunSeconds(0.5);
+        player = PlayerController::sharedInstance.get();
+        ASSERT_NE(player, nullptr);
+    }
+
+    /// Puts the heroine (or a box) somewhere at rest.
+    static void Poner(GameObject& o, Vec3 donde) {
+        o.setPosition(donde);
+        if (auto* body = o.GetComponent<Body>()) body->setVelocity({0, 0});
+    }
+    void PonerHeroina(Vec3 donde) { Poner(player->gameObject(), donde); }
+    Input& input() { return h.engine().mutableInput(); }
+    void Tecla(Key k) {
+        input().SetKey(k, true);
+        h.RunFrames(1);
+        input().SetKey(k, false);
+    }
+    void Salto(bool held) { input().SetButton("A_Button", "test", held); }
+    /// Dies and waits until she stands again at her respawn point.
+    void Morir() {
+        GameMaster::sharedInstance->ObtenerDano(10);
+        h.RunFrames(1);
+        ASSERT_TRUE(player->muerto);
+        h.RunSeconds(3.0);
+        ASSERT_FALSE(player->muerto);
+    }
+    std::vector<GameObject*> Cajas() {
+        std::vector<GameObject*> cajas;
+        for (GameObject* o : h.engine().Roots())
+            if (o->GetComponent<MoverCaja>()) cajas.push_back(o);
+        for (GameObject* capa : h.engine().Roots())
+            for (GameObject* o : capa->children())
+                if (o->GetComponent<MoverCaja>()) cajas.push_back(o);
+        return cajas;
+    }
+    /// Runs right against the high wall and makes three full jumps (onto the box, up to the ledge's
+    /// edge, over it), each held and followed by the air jump, held too, near its top; the highest
+    /// her feet got.
+    float SubirAlSaliente(Vec3 desde) {
+        PonerHeroina(desde);
+        input().SetAxis("Horizontal", "test", 1);
+        h.RunSeconds(1.2);
+        float altura = 0;
+        for (int intento = 0; intento < 3; ++intento) {
+            for (int f = 0; f < 100; ++f) {
+                Salto(f < 27 || (f > 28 && f < 70));
+                h.RunFrames(1);
+                altura = std::max(altura, player->gameObject().position().y);
+            }
+        }
+        input().SetAxis("Horizontal", "test", 0);
+        return altura;
+    }
+
+    Harness h;
+    PlayerController* player = nullptr;
+};
+
+TEST_F(Nivel3, TheHighLedgeIsClimbedFromTheBoxAndNotWithoutIt) {
+    std::vector<GameObject*> cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 1u);
+    Poner(*cajas[0], {109.5f, 4.5f, 0});  // pushed to the foot of the wall
+    EXPECT_GE(SubirAlSaliente(kAntesDeLaCaja), kAlturaDelSaliente);
+    EXPECT_GT(player->gameObject().position().x, 110.0f) << "she stands on the ledge";
+
+    Poner(*cajas[0], kEnElHoyo);  // lost in the little pit
+    EXPECT_LT(SubirAlSaliente(kAntesDeLaCaja), kAlturaDelSaliente);
+    EXPECT_LT(player->gameObject().position().x, 110.0f);
+}
+
+TEST_F(Nivel3, ABoxLostInThePitIsReplacedFromTheDispenser) {
+    std::vector<GameObject*> cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 1u);
+    Poner(*cajas[0], kEnElHoyo);
+    PonerHeroina(kJuntoAlDispensador);
+    h.RunSeconds(0.3);
+    Tecla(Key::B);
+    h.RunSeconds(2.0);
+    GameObject* perdida = cajas[0];
+    cajas = Cajas();
+    ASSERT_EQ(cajas.size(), 2u);
+    GameObject* repuesta = cajas[0] == perdida ? cajas[1] : cajas[0];
+    EXPECT_NEAR(perdida->position().y, kEnElHoyo.y, 0.1f) << "the lost one stays in the pit";
+    const Vec3 nueva = repuesta->position();
+    EXPECT_NEAR(nueva.x, 105.5f, 0.5f) << "it falls between the dispenser and the wall";
+    EXPECT_NEAR(nueva.y, 4.5f, 0.1f) << "and rests on the floor";
+    Poner(*repuesta, {109.5f, 4.5f, 0});
+    EXPECT_GE(SubirAlSaliente(kAntesDeLaCaja), kAlturaDelSaliente);
+}
+
+struct Puente {
+    const char* nombre;
+    Vec3 encima;  // on the bridge
+    Vec3 atras;   // back on the floor before it
+};
+
+class Nivel3Puentes : public Nivel3, public ::testing::WithParamInterface<Puente> {};
+
+TEST_P(Nivel3Puentes, ADeathPutsASinkingBridgeBackInPlace) {
+    GameObject* raiz = h.FindAnywhere(GetParam().nombre);
+    ASSERT_NE(raiz, nullptr);
+    ParedQueSeCierra* pared = raiz->GetComponentInChildren<ParedQueSeCierra>();
+    ASSERT_NE(pared, nullptr);
+    const Vec3 inicio = pared->gameObject().position();
+    PonerHeroina(GetParam().encima);
+    h.RunSeconds(0.4);
+    PonerHeroina(GetParam().atras);  // she turns back: the bridge stops low and loses its box
+    h.RunSeconds(2.5);
+    EXPECT_LT(pared->gameObject().position().y, inicio.y - 0.5f);
+    EXPECT_FALSE(pared->boxCol->enabled());
+    Morir();
+    EXPECT_EQ(pared->gameObject().position(), inicio);
+    EXPECT_TRUE(pared->boxCol->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Nivel3, Nivel3Puentes,
+                         ::testing::Values(Puente{"PuenteQueSeHunde1", {58.5f, 4.0f, 0}, {55.0f, 4.0f, 0}},
+                                           Puente{"PuenteQueSeHunde2", {71.5f, 4.0f, 0}, {66.0f, 4.0f, 0}}),
+                         [](const ::testing::TestParamInfo<Puente>& info) { return std::string(info.param.nombre); });
+
+TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
+    GameObject* desafio = h.FindAnywhere("DesafioDelTaller");
+    ASSERT_NE(desafio, nullptr);
+    auto* componente = desafio->GetComponent<DesafioFinalNivel3>();
+    ASSERT_NE(componente, nullptr);
+    const Vec3 enLaEntrada{desafio->position().x, 8.05f, 0};
+    PonerHeroina(enLaEntrada);
+    h.RunSeconds(0.5);
+    GameObject* guardian = h.engine().Find("objetoParaDestruir");
+    ASSERT_NE(guardian, nullptr);
+    EXPECT_FALSE(componente->boxCol->enabled());
+    PonerHeroina({170.0f, 8.0f, 0});
+    Morir();
+    EXPECT_EQ(h.engine().Find("objetoParaDestruir"), nullptr);
+    EXPECT_TRUE(componente->boxCol->enabled());
+    PonerHeroina(enLaEntrada);
+    h.RunSeconds(0.5);
+    EXPECT_NE(h.engine().Find("objetoParaDestruir"), nullptr);
+}
+
+}  // namespace
+}  // namespace lumbre::test
