@@ -1,13 +1,14 @@
 # Entry points for a fresh Debian machine: `make play` and `make test`.
 PRESET ?= release
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
 MINUTES ?= 30
 KILL_TRIALS ?= 2000
 
 SECONDS ?= 20
 
-.PHONY: play test build deps asan bench perf assets clean soak fuzz
+.PHONY: play test build deps asan bench perf assets install clean soak fuzz
 
 deps:
 	@scripts/install-deps
@@ -46,6 +47,10 @@ perf: build
 
 assets: build
 	@cmake --build --preset $(PRESET) --target assets
+
+# The game, its data, menu entry, icons, metainfo and man page under $(PREFIX).
+install: build
+	@cmake --install build/$(PRESET) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

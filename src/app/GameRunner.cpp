@@ -130,6 +130,7 @@ int RunGame(const CommandLine& cl) {
         if (!presenter) return 1;
         engine.setPresenter(std::move(presenter));
     }
+    engine.log().Write("Datos del juego: " + assetsDir.string() + ", archivos del jugador: " + dataDir.string());
     engine.setSceneSource(std::make_unique<data::DataSceneSource>(assetsDir, engine.registry()));
 
     std::string start = cl.scene;

@@ -8,6 +8,7 @@
 #include "core/PlayerController.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/TextoConMarcas.hpp"
+#include "platform/Assists.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
@@ -73,15 +74,36 @@ void GameMaster::Update() {
     GameOver();
     MezclaDeAudio();
     const Input& input = world().input();
-    if (input.GetButtonDown(kBotonPausa) || (input.Interrupted() && !activo)) PausaElJuego();
+    const bool pausaAlFrente = !activo || PanelConElFoco();
+    if ((input.GetButtonDown(kBotonPausa) && pausaAlFrente) || (input.Interrupted() && !activo)) PausaElJuego();
     if (input.GetButtonDown(kBotonSalto) || input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space))
         ContinuarTrasElNivel();
 }
 
+// Any press continues from the level-complete screen, once; a focused button is left to the menu
+// focus, which presses it itself.
 void GameMaster::ContinuarTrasElNivel() {
     if (continuo_ || !botonSiguienteNivel || !botonSiguienteNivel->interactable) return;
     continuo_ = true;
-    botonSiguienteNivel->Press();
+    if (!botonSiguienteNivel->focusedLook) botonSiguienteNivel->Press();
+}
+
+// A screen opened from the pause screen (the options) has the keyboard's focus: the pause key is
+// then that screen's way back, not a resume.
+bool GameMaster::PanelConElFoco() const {
+    const Image* panel = panelPausa.get();
+    if (!panel) return true;
+    bool conBotones = false;
+    bool enfocado = false;
+    const auto buscar = [&](const auto& self, const GameObject& objeto) -> void {
+        if (const Button* boton = objeto.GetComponent<Button>()) {
+            conBotones = true;
+            enfocado = enfocado || boton->focusedLook;
+        }
+        for (const GameObject* hijo : objeto.children()) self(self, *hijo);
+    };
+    buscar(buscar, panel->gameObject());
+    return !conBotones || enfocado;
 }
 
 void GameMaster::OnDestroy() {
@@ -125,6 +147,7 @@ void GameMaster::CambiarSalud(float delta) {
 }
 
 void GameMaster::ObtenerDano(float cantidad) {
+    if (assists::Invincible(world().settings())) return;  // the hazard's knock-back still comes
     PlayerController* p = PlayerController::sharedInstance.get();
     if (p && p->muerto) return;  // a heroine already dead loses no more health and no more lives
     CambiarSalud(-cantidad);

@@ -65,6 +65,7 @@ public:
 private:
     void CambiarSalud(float delta);
     void AplicarEscalaDeTiempo();
+    bool PanelConElFoco() const;
 
     void MostrarResumen();
 

@@ -6,6 +6,7 @@
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PersonajesManager.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
+#include "platform/Assists.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
@@ -123,7 +124,7 @@ void PlayerController::PulsarSalto() {
     } else if (dobleSalto) {
         if (GameObject* objeto = ObjetoDobleSalto.get()) objeto->SetActive(true);
         jump = true;
-        dobleSalto = false;
+        dobleSalto = assists::InfiniteDoubleJumps(world().settings());
         saltoEnCurso_ = true;
         cortarSalto_ = false;
     } else {

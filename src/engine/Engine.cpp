@@ -1,5 +1,7 @@
 #include "engine/Engine.hpp"
 
+#include "platform/Assists.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -431,7 +433,10 @@ void Engine::Frame(std::int64_t realMicros) {
     if (presenter_) presenter_->PollEvents(*this);
     input_.BeginFrame();
 
-    const auto gameMicros = static_cast<std::int64_t>(std::llround(static_cast<double>(realMicros) * time_.timeScale));
+    // The assist game speed slows game time as a whole; the time scale (pause) comes on top.
+    const double speed = assists::SpeedPercent(settings()) / 100.0;
+    const auto gameMicros =
+        static_cast<std::int64_t>(std::llround(static_cast<double>(realMicros) * time_.timeScale * speed));
     realUs_ += realMicros;
     gameUs_ += gameMicros;
     time_.deltaTime = static_cast<float>(gameMicros) / 1e6f;
@@ -456,6 +461,7 @@ void Engine::Frame(std::int64_t realMicros) {
     RunStarts();
     RunPass(Pass::Update);
     RunPass(Pass::LateUpdate);
+    focus_.Frame(*this);
     scheduler_.ResumeDue();
     for (FrameService* service : frameServices_) service->OnFrame(*this);
     UpdateShake(time_.unscaledDeltaTime);

@@ -14,6 +14,7 @@
 #include "engine/AudioDevice.hpp"
 #include "engine/Backends.hpp"
 #include "engine/Scheduler.hpp"
+#include "engine/presentation/FocusNavigator.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
@@ -95,6 +96,8 @@ public:
     AudioDevice* audio() { return audio_.get(); }
     void setPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
     Presenter* presenter() { return presenter_.get(); }
+    /// Keyboard and gamepad use of the interface (the focused button).
+    FocusNavigator& focus() { return focus_; }
     /// A service (owned by Services) that works once a frame; see FrameService.
     void addFrameService(FrameService& service) { frameServices_.push_back(&service); }
 
@@ -174,6 +177,7 @@ private:
     Input input_;
     Time time_;
     Scheduler scheduler_;
+    FocusNavigator focus_;
     std::unique_ptr<SceneSource> sceneSource_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioDevice> audio_;

@@ -1,6 +1,8 @@
 #include "language/IdiomaManager.hpp"
 
+#include "language/LocalizacionDeTextoIdioma.hpp"
 #include "language/SeleccionDeIdiomaUI.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* kClaveIdioma = "idIdioma";
 constexpr float kSegundosParaPararTexto = 2.0f;
+constexpr int kCodigoEspanol = 1;
+constexpr int kCodigoIngles = 2;
 
 /// One row of both tables: the key, its Spanish text and its English text. Keeping both languages
 /// in one row keeps the two tables on the same keys, in the same order.
@@ -166,6 +170,13 @@ constexpr Fila kFilas[] = {
     {"PISTA_NIVEL1_PUERTA_SALIDA", "{B} para abrir la puerta", "{B} to open the door"},
     {"UI_RESUMEN_NIVEL", "Monedas: {M}   Corazones: {C}/5\nCaídas: {D}   Tiempo: {T}",
      "Coins: {M}   Hearts: {C}/5\nFalls: {D}   Time: {T}"},
+    // Why a locked button of the map or the menu does not open yet.
+    {"UI_BLOQUEADO_NIVEL_1", "Termina primero el nivel 1", "Finish level 1 first"},
+    {"UI_BLOQUEADO_NIVEL_2", "Termina primero el nivel 2", "Finish level 2 first"},
+    {"UI_BLOQUEADO_NIVEL_3", "Termina primero el nivel 3", "Finish level 3 first"},
+    {"UI_BLOQUEADO_NIVEL_4", "Termina primero el nivel 4", "Finish level 4 first"},
+    {"UI_BLOQUEADO_FINAL", "Termina el nivel 5 para ver el final", "Finish level 5 to see the ending"},
+    {"UI_OPCIONES_BOTON", "OPCIONES", "OPTIONS"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
@@ -217,6 +228,22 @@ void IdiomaManager::PararTexto() {
     seEjecutoTexto = true;
 }
 
+namespace {
+void TraducirArbol(GameObject& objeto, const IdiomaManager& manager) {
+    for (auto& componente : objeto.components())
+        if (auto* etiqueta = dynamic_cast<LocalizacionDeTextoIdioma*>(componente.get())) etiqueta->Traducir(manager);
+    for (GameObject* hijo : objeto.children()) TraducirArbol(*hijo, manager);
+}
+}  // namespace
+
+void IdiomaManager::AplicarIdiomaGuardado() {
+    idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
+    if (idIdioma == kCodigoEspanol) idiomaActual = Idioma::esp;
+    else if (idIdioma == kCodigoIngles) idiomaActual = Idioma::eng;
+    LeyendoTextos();
+    for (GameObject* raiz : world().Roots()) TraducirArbol(*raiz, *this);
+}
+
 void IdiomaManager::Update() {
     const SeleccionDeIdiomaUI* seleccion = SeleccionDeIdiomaUI::sharedinstance.get();
     if (!seEjecutoTexto || (seleccion && seleccion->sePuedeCambiarIdioma)) LeyendoTextos();
@@ -229,7 +256,8 @@ void IdiomaManager::Describe(ClassBuilder<IdiomaManager>& c) {
         .field("seEjecutoTexto", &IdiomaManager::seEjecutoTexto)
         .field("idiomaActual", &IdiomaManager::idiomaActual)
         .op("LeyendoTextos", &IdiomaManager::LeyendoTextos)
-        .op("PararTexto", &IdiomaManager::PararTexto);
+        .op("PararTexto", &IdiomaManager::PararTexto)
+        .op("AplicarIdiomaGuardado", &IdiomaManager::AplicarIdiomaGuardado);
 }
 
 }  // namespace lumbre

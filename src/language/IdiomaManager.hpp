@@ -42,6 +42,9 @@ public:
     /// Rebuilds the table of `idiomaActual` and schedules "PararTexto" 2 s later.
     void LeyendoTextos();
     void PararTexto();
+    /// The language was changed in the options: takes the stored choice, rebuilds the table and
+    /// translates every localized label of the scene again.
+    void AplicarIdiomaGuardado();
 
     static Tabla textosSpanish();
     static Tabla textosEnglish();

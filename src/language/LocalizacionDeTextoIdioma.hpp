@@ -34,7 +34,7 @@ public:
     void Update() override;
     static void Describe(ClassBuilder<LocalizacionDeTextoIdioma>& c);
 
-private:
+    /// Sets the label to the manager's text for `_key` (the language changed in the options).
     void Traducir(const IdiomaManager& manager);
 };
 

@@ -1,6 +1,7 @@
 #include "language/Registration.hpp"
 
 #include "language/ActivarDialogoPar.hpp"
+#include "language/AvisoDeBloqueo.hpp"
 #include "language/DialogoManager.hpp"
 #include "language/DialogosCinematicas.hpp"
 #include "language/EscenaIdiomaCambio.hpp"
@@ -21,6 +22,7 @@ void register_language_components(Registry& registry) {
 
     // Localized labels
     registry.Add<LocalizacionDeTextoIdioma>("LocalizacionDeTextoIdioma");
+    registry.Add<AvisoDeBloqueo>("AvisoDeBloqueo");
 
     // Cinematic captions and fading panels
     registry.Add<DialogosCinematicas>("DialogosCinematicas");

@@ -23,6 +23,12 @@ template <> struct EnumNames<AudioChannel> {
 
 class AudioSource final : public Component {
 public:
+    /// The volume levels in the settings store, 0..100.
+    static constexpr int kFullLevel = 100;
+    static constexpr std::string_view kMasterLevelKey = "volumenGeneral";
+    static constexpr std::string_view kMusicLevelKey = "volumenMusica";
+    static constexpr std::string_view kEffectsLevelKey = "volumenEfectos";
+
     AudioSource();
     ~AudioSource() override;
 

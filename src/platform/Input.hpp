@@ -2,7 +2,8 @@
 // Input as the game sees it: keys, the virtual buttons "A_Button" / "B_Button" / "Pausa_Button"
 // and the virtual axis "Horizontal". Every source (keyboard, gamepad, touch controls, input
 // scripts) feeds the same names; the engine latches them once per frame. An interruption (the
-// window lost focus, a gamepad was unplugged) reads for one frame, so a level can pause.
+// window lost focus, a gamepad was unplugged) reads for one frame, so a level can pause. Key::Up
+// and Key::B stand for the jump and action keys, which follow the player's key bindings.
 
 #include <array>
 #include <string>
@@ -32,6 +33,10 @@ public:
     bool GetButtonUp(std::string_view name) const { return button(name).up; }
     /// Virtual axis by name ("Horizontal"), in [-1, 1]: the source with the largest magnitude wins.
     float GetAxis(std::string_view name) const;
+    /// The name of a keyboard key that went down this frame ("K", "Left"), or "" (key re-binding).
+    const std::string& keyNameDown() const { return keyNameDown_; }
+    /// The source that last pressed a button or moved an axis ("keyboard", "gamepad", "touch"), or "".
+    const std::string& lastDevice() const { return lastDevice_; }
     /// The player was interrupted since the last frame (focus lost, gamepad unplugged).
     bool Interrupted() const { return interrupted_; }
     /// The device used last; touch until a source says otherwise (the game is made for phones).
@@ -43,6 +48,8 @@ public:
     /// `source` tells apart the feeders of one button (keyboard, pad, touch, script).
     void SetButton(std::string_view name, std::string_view source, bool held);
     void SetAxis(std::string_view name, std::string_view source, float value);
+    /// A keyboard key went down, by name; the last one before a frame is that frame's keyNameDown.
+    void ReportKeyName(std::string name) { pendingKeyName_ = std::move(name); }
     void ReportInterruption() { pendingInterruption_ = true; }
     void ReportDevice(InputDevice device) { lastDevice_ = device; }
     /// Latches this frame's went-down / went-up edges from what the sources reported.
@@ -66,6 +73,8 @@ private:
     std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
+    std::string keyNameDown_, pendingKeyName_;
+    std::string lastDevice_;
     bool interrupted_ = false, pendingInterruption_ = false;
     InputDevice lastDevice_ = InputDevice::Touch;
 };

@@ -27,6 +27,13 @@ public:
     SpriteRef leftSprite, rightSprite, aSprite, bSprite;  // null = drawn shapes
     SpriteRef leftPressedSprite, rightPressedSprite, aPressedSprite, bPressedSprite;  // null = the sprite above
 
+    /// The player's choice in the settings store "controlesTactiles": 0 = auto (shown until a
+    /// keyboard or gamepad is used, and again after a touch), 1 = always, 2 = never.
+    static constexpr const char* kModeKey = "controlesTactiles";
+    enum class Mode { Auto = 0, Always = 1, Never = 2 };
+    /// The controls are drawn and take touches now.
+    bool shown() const;
+
     enum class Control { None, Pad, A, B };
     /// The control under a logical point.
     Control ControlAt(Vec2 point) const;

@@ -78,17 +78,33 @@ template <> struct FieldTraits<ButtonAction> {
     static Value Write(const ButtonAction& a);
 };
 
-/// A pressable button; its look comes from the Image on the same object.
+/// A pressable button; its look comes from the Image on the same object. Keyboard and gamepad
+/// reach it through the focus (see FocusNavigator): arrows move it, Enter presses, Esc presses the
+/// screen's `cancel` button, Left/Right call `onDecrease` / `onIncrease` where a button has them.
 class Button final : public Component {
 public:
     bool interactable = true;
     SpriteRef normalSprite, pressedSprite, disabledSprite;  // null = keep the image's sprite
     std::vector<ButtonAction> onClick;
+    /// Run when a locked (not interactable) button is chosen: says why it is locked.
+    std::vector<ButtonAction> onLockedClick;
+    /// Left / Right while focused (a value that steps down and up); empty = the focus moves instead.
+    std::vector<ButtonAction> onDecrease, onIncrease;
     AudioClipRef clickSound;
+    bool focusable = true;  // false = keyboard and gamepad skip it (a button used in play, a backdrop)
+    bool cancel = false;    // Esc / gamepad B presses it: the screen's way back
+    bool defaultFocus = false;  // where the focus starts: the last open button so marked wins
 
     /// Runs the actions (what a click inside the button does when it is interactable and shown).
     void Press();
+    /// A click or Enter on the button: Press when interactable, otherwise the locked actions.
+    void Choose();
+    /// Runs one of the button's action lists.
+    void Run(const std::vector<ButtonAction>& actions);
+    /// A locked button that still answers when chosen (it says why it is locked).
+    bool answersWhenLocked() const { return !onLockedClick.empty(); }
     bool pressedLook = false;  // drawn pressed while a pointer holds it
+    bool focusedLook = false;  // drawn with the focus frame: the keyboard or gamepad is on it
 
     /// How the button draws now over its image's own sprite: the disabled, pressed or normal
     /// sprite where one is set, otherwise the image's sprite darkened or faded.

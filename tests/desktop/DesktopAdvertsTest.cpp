@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -34,9 +36,11 @@ struct Oyente final : AdvertsListener {
     std::vector<std::string> dicho;
 };
 
-/// Where the service keeps its showings, with none from an earlier test.
+/// Where the service keeps its showings, with none from an earlier test. One file per test process:
+/// ctest runs the tests side by side.
 std::filesystem::path HistorialVacio() {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "adverts_historial.txt";
+    const auto path =
+        std::filesystem::path(::testing::TempDir()) / ("adverts_historial_" + std::to_string(::getpid()) + ".txt");
     std::filesystem::remove(path);
     return path;
 }

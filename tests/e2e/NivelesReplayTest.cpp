@@ -35,6 +35,7 @@ struct ReplayDeNivel {
     std::vector<std::string> escenas;     // the scenes of the run, in order
     int nivelesDesbloqueados;             // completed levels at the end, in the report and the save
     std::map<std::string, int> misiones;  // settings ints expected at the end: mission counters, flags
+    std::string ajustes = {};             // settings.json at the start (the assist options); "" = none
 };
 
 void PrintTo(const ReplayDeNivel& r, std::ostream* os) { *os << r.replay; }
@@ -49,9 +50,9 @@ DataSave NivelesAnterioresCompletados(int nivel) {
     return d;
 }
 
-/// Runs a replay with the random numbers of seed 1, from `escena` (empty: the game's own first scene),
-/// at `fps` frames a second.
-Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado,
+/// Runs a replay with the random numbers of seed 1, with `ajustes` as settings.json (empty: none),
+/// from `escena` (empty: the game's own first scene), at `fps` frames a second.
+Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado, const std::string& ajustes = "",
               const std::string& escena = "MapaDeEcsenarios", int fps = 60) {
     const fs::path dir = fs::temp_directory_path() / ("lumbre-e2e-" + std::to_string(::getpid()) + "-" +
                                                       replay.stem().string() + "-" + std::to_string(fps));
@@ -59,6 +60,7 @@ Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado,
     const fs::path report = dir / "report.json";
     const fs::path data = dir / "data";
     fs::create_directories(data);
+    if (!ajustes.empty()) std::ofstream(data / "settings.json") << ajustes;
     if (guardado) {
         const std::vector<std::uint8_t> bytes = WriteDataSave(*guardado);
         std::ofstream(data / "save.dat", std::ios::binary)
@@ -84,7 +86,7 @@ TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
     const ReplayDeNivel& caso = GetParam();
     const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays" / (caso.replay + ".input");
     ASSERT_TRUE(fs::exists(replay)) << replay;
-    const Carrera c = Jugar(replay, caso.guardado);
+    const Carrera c = Jugar(replay, caso.guardado, caso.ajustes);
     ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
 
     std::vector<std::string> escenas;
@@ -128,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     Niveles, NivelesReplay,
     ::testing::Values(
         ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {}},
+        // Invincibility and unlimited double jumps change nothing in how a level is won and saved.
+        ReplayDeNivel{"Nivel1", std::nullopt, {"MapaDeEcsenarios", "Nivel1", "MapaDeEcsenarios"}, 1, {},
+                      R"({"ints": {"asistenciaInvencible": 1, "asistenciaSaltosInfinitos": 1}, "texts": {}})"},
         // Nivel2's walkers are enough to win "defeat 5 enemies" ("mision2") in one visit.
         ReplayDeNivel{"Nivel2", NivelesAnterioresCompletados(2), {"MapaDeEcsenarios", "Nivel2", "MapaDeEcsenarios"}, 2,
                       {{"mision2", 5}}},
@@ -141,14 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayDeNivel{"Nivel5", NivelesAnterioresCompletados(5),
                       {"MapaDeEcsenarios", "Nivel5", "CinematicaFinal", "Creditos", "Menu"}, 5,
                       {{"cinematicaFinal", 1}}}),
-    [](const ::testing::TestParamInfo<ReplayDeNivel>& info) { return info.param.replay; });
+    [](const ::testing::TestParamInfo<ReplayDeNivel>& info) {
+        return info.param.replay + (info.param.ajustes.empty() ? "" : "ConAsistencias");
+    });
 
 class NivelesReplayFps : public ::testing::TestWithParam<int> {};
 
 // A headless run at another frame rate runs that many frames a second of the same run time.
 TEST_P(NivelesReplayFps, RunsAtTheFrameRateAskedFor) {
     const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input";
-    const Carrera c = Jugar(replay, std::nullopt, "MapaDeEcsenarios", GetParam());
+    const Carrera c = Jugar(replay, std::nullopt, "", "MapaDeEcsenarios", GetParam());
     ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
     EXPECT_NEAR(c.report["frames"].get<double>() / c.report["time"].get<double>(), GetParam(), 1.0);
     fs::remove_all(c.dataDir.parent_path());

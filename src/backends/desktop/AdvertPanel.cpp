@@ -11,16 +11,17 @@
 namespace lumbre::desktop {
 
 namespace {
+
+using overlay_colors::kButton;
+using overlay_colors::kFrame;
+using overlay_colors::kPanel;
+using overlay_colors::kText;
+using overlay_colors::kTitle;
 constexpr int kSortingOrder = 1000;  // above every canvas of the scenes
 constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.88f};
-constexpr Color kFrame{0.78f, 0.8f, 0.88f, 1};
-constexpr Color kPanel{0.1f, 0.12f, 0.19f, 1};
 constexpr Color kScreen{0.02f, 0.02f, 0.03f, 1};
-constexpr Color kTitle{1.0f, 0.886f, 0.478f, 1};
-constexpr Color kText{0.88f, 0.9f, 0.95f, 1};
 constexpr Color kDim{0.6f, 0.63f, 0.7f, 1};
 constexpr Color kTrack{0.25f, 0.27f, 0.33f, 1};
-constexpr Color kButton{0.22f, 0.46f, 0.86f, 1};
 
 struct Texts {
     const char* title;
@@ -103,7 +104,9 @@ void AdvertPanel::Build(const std::string& placementId, bool testMode) {
 
     GameObject& button =
         MakeOverlayBox(w, panel, "BotonCerrarAnuncio", {{0.5f, 1}, {0.5f, 1}, {0, -22}, {240, 64}}, kButton);
-    button.AddComponent<Button>().onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
+    auto& close = button.AddComponent<Button>();
+    close.onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
+    close.cancel = true;  // Esc or the gamepad's B skips, as the button does
     buttonText_.reset(&MakeOverlayText(w, button, "TextoBoton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 64}}, "", 28));
 
     if (testMode) {

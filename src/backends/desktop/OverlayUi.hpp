@@ -15,6 +15,15 @@ class World;
 
 namespace lumbre::desktop {
 
+/// The stand-ins' shared look: a light frame around a dark panel, a gold title, pale text, blue buttons.
+namespace overlay_colors {
+inline constexpr Color kFrame{0.78f, 0.8f, 0.88f, 1};
+inline constexpr Color kPanel{0.1f, 0.12f, 0.19f, 1};
+inline constexpr Color kTitle{1.0f, 0.886f, 0.478f, 1};
+inline constexpr Color kText{0.88f, 0.9f, 0.95f, 1};
+inline constexpr Color kButton{0.22f, 0.46f, 0.86f, 1};
+}  // namespace overlay_colors
+
 /// Where a box sits in its parent's rectangle (see UiRect).
 struct OverlayPlace {
     Vec2 anchor{0.5f, 0.5f};

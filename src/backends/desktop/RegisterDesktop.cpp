@@ -1,4 +1,6 @@
 #include "backends/desktop/AdvertPanel.hpp"
+#include "backends/desktop/OptionsLauncher.hpp"
+#include "backends/desktop/OptionsScreen.hpp"
 #include "engine/Registration.hpp"
 #include "platform/Registry.hpp"
 
@@ -7,6 +9,8 @@ namespace lumbre {
 void register_desktop_components(Registry& registry) {
     // The stand-ins' own screens.
     registry.Add<desktop::AdvertPanel>("AdvertPanel");
+    registry.Add<desktop::OptionsScreen>("OptionsScreen");
+    registry.Add<desktop::OptionsLauncher>("OptionsLauncher");
 }
 
 }  // namespace lumbre

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/presentation/FocusNavigator.hpp"
 #include "engine/presentation/UiLayout.hpp"
+#include "platform/KeyBindings.hpp"
 
 namespace lumbre::sdl {
 
@@ -16,17 +18,17 @@ constexpr float kStickRange = 32767.0f;
 // A stick just past its dead zone already runs: the heroine's feet grip the ground, and less than
 // about three quarters of the run force would not move her at all.
 constexpr float kStickLeastRun = 0.75f;
+constexpr float kStickMenuTilt = 0.5f;   // of the stick's travel, to move the menu focus
 
+// Up and B are the jump and action keys: they follow the bindings (PublishKeyboard).
 std::optional<lumbre::Key> KeyOf(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_UP: return lumbre::Key::Up;
         case SDL_SCANCODE_DOWN: return lumbre::Key::Down;
         case SDL_SCANCODE_LEFT: return lumbre::Key::Left;
         case SDL_SCANCODE_RIGHT: return lumbre::Key::Right;
         case SDL_SCANCODE_A: return lumbre::Key::A;
         case SDL_SCANCODE_D: return lumbre::Key::D;
         case SDL_SCANCODE_W: return lumbre::Key::W;
-        case SDL_SCANCODE_B: return lumbre::Key::B;
         case SDL_SCANCODE_SPACE: return lumbre::Key::Space;
         case SDL_SCANCODE_ESCAPE: return lumbre::Key::Escape;
         case SDL_SCANCODE_RETURN:
@@ -119,7 +121,16 @@ void DeviceInput::Key(engine::Engine& engine, SDL_Scancode code, bool down) {
     if (code < 0 || code >= SDL_NUM_SCANCODES) return;
     held_[code] = down;
     if (const auto key = KeyOf(code)) engine.mutableInput().SetKey(*key, down);
+    if (down) engine.mutableInput().ReportKeyName(SDL_GetScancodeName(code));
     PublishKeyboard(engine);
+}
+
+bool DeviceInput::AnyHeld(const std::vector<std::string>& keyNames) const {
+    for (const std::string& name : keyNames) {
+        const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+        if (code != SDL_SCANCODE_UNKNOWN && held_[code]) return true;
+    }
+    return false;
 }
 
 void DeviceInput::ReleaseKeys(engine::Engine& engine) {
@@ -128,19 +139,45 @@ void DeviceInput::ReleaseKeys(engine::Engine& engine) {
 }
 
 void DeviceInput::PublishKeyboard(engine::Engine& engine) {
-    const bool left = held_[SDL_SCANCODE_LEFT] || held_[SDL_SCANCODE_A];
-    const bool right = held_[SDL_SCANCODE_RIGHT] || held_[SDL_SCANCODE_D];
+    const Settings& settings = engine.settings();
+    const bool left = AnyHeld(KeyBindings::KeysFor(settings, GameAction::Left));
+    const bool right = AnyHeld(KeyBindings::KeysFor(settings, GameAction::Right));
+    const bool jump = AnyHeld(KeyBindings::KeysFor(settings, GameAction::Jump));
+    const bool action = AnyHeld(KeyBindings::KeysFor(settings, GameAction::Action));
     Input& input = engine.mutableInput();
     input.SetAxis("Horizontal", kKeyboard, float(right) - float(left));
-    input.SetButton("A_Button", kKeyboard, held_[SDL_SCANCODE_UP] || held_[SDL_SCANCODE_W] || held_[SDL_SCANCODE_SPACE]);
-    input.SetButton("B_Button", kKeyboard, held_[SDL_SCANCODE_B]);
+    input.SetButton("A_Button", kKeyboard, jump);
+    input.SetButton("B_Button", kKeyboard, action);
+    input.SetKey(lumbre::Key::Up, jump);
+    input.SetKey(lumbre::Key::B, action);
     input.SetButton("Pausa_Button", kKeyboard, held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_P]);
+
+    // The menus: arrows, Tab / Shift+Tab, Enter or Space, Esc.
+    const bool shift = held_[SDL_SCANCODE_LSHIFT] || held_[SDL_SCANCODE_RSHIFT];
+    input.SetButton(engine::ui_nav::kUp, kKeyboard, held_[SDL_SCANCODE_UP]);
+    input.SetButton(engine::ui_nav::kDown, kKeyboard, held_[SDL_SCANCODE_DOWN]);
+    input.SetButton(engine::ui_nav::kLeft, kKeyboard, held_[SDL_SCANCODE_LEFT]);
+    input.SetButton(engine::ui_nav::kRight, kKeyboard, held_[SDL_SCANCODE_RIGHT]);
+    input.SetButton(engine::ui_nav::kNext, kKeyboard, held_[SDL_SCANCODE_TAB] && !shift);
+    input.SetButton(engine::ui_nav::kPrevious, kKeyboard, held_[SDL_SCANCODE_TAB] && shift);
+    input.SetButton(engine::ui_nav::kSubmit, kKeyboard,
+                    held_[SDL_SCANCODE_RETURN] || held_[SDL_SCANCODE_KP_ENTER] || held_[SDL_SCANCODE_SPACE]);
+    input.SetButton(engine::ui_nav::kCancel, kKeyboard, held_[SDL_SCANCODE_ESCAPE]);
 }
 
 void DeviceInput::PublishPads(engine::Engine& engine) {
     float axis = 0;
-    bool a = false, b = false, start = false;
+    bool a = false, b = false, start = false, cancel = false;
+    bool up = false, down = false, left = false, right = false;
     for (const auto& [_, pad] : pads_) {
+        const auto button = [pad](SDL_GameControllerButton which) { return SDL_GameControllerGetButton(pad, which) != 0; };
+        const float stickY = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+        const float stickX = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+        up = up || button(SDL_CONTROLLER_BUTTON_DPAD_UP) || stickY < -kStickMenuTilt;
+        down = down || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stickY > kStickMenuTilt;
+        left = left || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stickX < -kStickMenuTilt;
+        right = right || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stickX > kStickMenuTilt;
+        cancel = cancel || button(SDL_CONTROLLER_BUTTON_B);
         float v = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         const int dpad = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
                          SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -156,6 +193,13 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
     input.SetButton("A_Button", kGamepad, a);
     input.SetButton("B_Button", kGamepad, b);
     input.SetButton("Pausa_Button", kGamepad, start);
+    // The menus: d-pad or stick, A chooses, B goes back.
+    input.SetButton(engine::ui_nav::kUp, kGamepad, up);
+    input.SetButton(engine::ui_nav::kDown, kGamepad, down);
+    input.SetButton(engine::ui_nav::kLeft, kGamepad, left);
+    input.SetButton(engine::ui_nav::kRight, kGamepad, right);
+    input.SetButton(engine::ui_nav::kSubmit, kGamepad, a);
+    input.SetButton(engine::ui_nav::kCancel, kGamepad, cancel);
 }
 
 }  // namespace lumbre::sdl

@@ -1,10 +1,12 @@
 #pragma once
 // Keyboard, gamepads, mouse and touch from SDL events into the engine's input and interface.
-//   keyboard: ← → / A D → "Horizontal"; ↑, W, Space → "A_Button"; B → "B_Button";
-//             Esc, P → "Pausa_Button"; keys by name
+//   keyboard: ← → / A D → "Horizontal"; ↑, W, Space → "A_Button"; B → "B_Button" (the keys follow
+//             the player's bindings); Esc, P → "Pausa_Button"; keys by name; arrows, Tab,
+//             Enter/Space, Esc move the menu focus
 //   gamepad:  left stick (with a dead zone) and d-pad → "Horizontal"; south → "A_Button";
-//             west or east → "B_Button"; Start → "Pausa_Button"; pads may come and go while the
-//             game runs (one unplugged is an interruption)
+//             west or east → "B_Button"; Start → "Pausa_Button"; d-pad / stick, A, B move the
+//             menu focus; pads may come and go while the game runs (one unplugged is an
+//             interruption)
 //   pointers: the mouse and every finger press buttons and hold the touch controls; a click that
 //             SDL also reports in the other form (mouse as touch, touch as mouse) counts once.
 
@@ -12,6 +14,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.hpp"
 #include "engine/presentation/PointerRouter.hpp"
@@ -34,6 +38,7 @@ private:
     void Key(engine::Engine& engine, SDL_Scancode code, bool down);
     void PublishKeyboard(engine::Engine& engine);
     void PublishPads(engine::Engine& engine);
+    bool AnyHeld(const std::vector<std::string>& keyNames) const;
 
     std::array<bool, SDL_NUM_SCANCODES> held_{};
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 
@@ -17,6 +18,9 @@
 #include "engine/data/SpriteSheet.hpp"
 #include "engine/presentation/CameraDirector.hpp"
 #include "engine/presentation/UiLayout.hpp"
+#include "platform/Notices.hpp"
+#include "platform/Services.hpp"
+#include "platform/WindowSettings.hpp"
 
 namespace lumbre {
 
@@ -26,6 +30,12 @@ constexpr const char* kTitle = "Lumbrevale";
 constexpr const char* kIconSheet = "sprites/icon";
 constexpr const char* kIconFrame = "icon";
 constexpr int kW = engine::kLogicalWidth, kH = engine::kLogicalHeight;
+
+using window_settings::kFullscreenKey;
+using window_settings::kHeightKey;
+using window_settings::kWidthKey;
+constexpr int kSmallestWindowPx = 320;
+constexpr const char* kScreenshotFolder = "screenshots";
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -73,7 +83,7 @@ struct Video {
         if (!driver.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (status != 0) Fail("cannot start SDL video");
         subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-        if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems |= SDL_INIT_GAMECONTROLLER;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) subsystems |= SDL_INIT_GAMECONTROLLER;
 
         const Uint32 windowFlags = o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, windowFlags);
@@ -152,6 +162,52 @@ struct SdlPresenter::Impl {
     engine::View view;        // the camera's view as of the last frame
     std::optional<sdl::FramePacer> pacer;
     bool drawOnDemand;
+    struct WindowState {
+        int fullscreen = 0, width = kW, height = kH;
+        bool operator==(const WindowState&) const = default;
+    } applied;                // the window settings last put on the window
+
+    /// Puts the stored fullscreen flag and window size on the window when they changed.
+    void FollowSettings(engine::Engine& engine) {
+        const Settings& s = engine.settings();
+        const WindowState wanted{s.GetInt(kFullscreenKey, 0) != 0 ? 1 : 0,
+                                 std::max(kSmallestWindowPx, s.GetInt(kWidthKey, kW)),
+                                 std::max(kSmallestWindowPx, s.GetInt(kHeightKey, kH))};
+        if (wanted == applied) return;
+        SDL_Window* w = video.window;
+        if (wanted.width != applied.width || wanted.height != applied.height) {
+            SDL_SetWindowSize(w, wanted.width, wanted.height);
+            if (!wanted.fullscreen) SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        if (wanted.fullscreen != applied.fullscreen)
+            SDL_SetWindowFullscreen(w, wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        applied = wanted;
+    }
+    /// A window the player resized by hand keeps its size for the next run.
+    void RememberSize(engine::Engine& engine, int width, int height) {
+        if (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+        applied.width = width;
+        applied.height = height;
+        engine.settings().SetInt(kWidthKey, width);
+        engine.settings().SetInt(kHeightKey, height);
+    }
+    /// F12: the frame as a PNG in the data folder's screenshots/, and a notice saying where.
+    void Screenshot(engine::Engine& engine, SdlPresenter& presenter) {
+        const std::filesystem::path folder = engine.options().dataDir / kScreenshotFolder;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::time_t now = std::time(nullptr);
+        char stamp[32] = {};
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", std::localtime(&now));
+        std::filesystem::path file = folder / (std::string("lumbrevale_") + stamp + ".png");
+        for (int n = 2; std::filesystem::exists(file); ++n)
+            file = folder / (std::string("lumbrevale_") + stamp + "_" + std::to_string(n) + ".png");
+        if (presenter.SaveScreenshot(engine, file.string()))
+            engine.notices().Show("Captura guardada en " + file.string(), "Screenshot saved to " + file.string());
+        else
+            engine.notices().Show("No se pudo guardar la captura en " + folder.string(),
+                                  "Could not save the screenshot in " + folder.string());
+    }
 
     Impl(engine::Engine& engine, const SdlPresenterOptions& o)
         : video(o),
@@ -213,25 +269,32 @@ struct SdlPresenter::Impl {
 
 SdlPresenter::SdlPresenter(engine::Engine& engine, const SdlPresenterOptions& options)
     : impl_(std::make_unique<Impl>(engine, options)) {
-    if (options.headless) return;
-    SetIcon(impl_->video.window, engine.options().assetsDir);
-    engine.mutableInput().ReportDevice(InputDevice::Keyboard);  // a desktop: touch controls wait for a touch
+    if (!options.headless) {
+        SetIcon(impl_->video.window, engine.options().assetsDir);
+        engine.mutableInput().ReportDevice(InputDevice::Keyboard);  // a desktop: touch controls wait for a touch
+    }
+    impl_->FollowSettings(engine);
 }
 
 SdlPresenter::~SdlPresenter() = default;
 
 void SdlPresenter::PollEvents(engine::Engine& engine) {
+    impl_->FollowSettings(engine);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        const bool keyDown = e.type == SDL_KEYDOWN && !e.key.repeat;
         if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
             engine.app().Quit();
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             impl_->input.ReleaseKeys(engine);
             engine.mutableInput().ReportInterruption();
-        } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
-            SDL_Window* w = impl_->video.window;
-            const bool full = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            impl_->RememberSize(engine, e.window.data1, e.window.data2);
+        } else if (keyDown && e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            engine.settings().SetInt(kFullscreenKey, impl_->applied.fullscreen ? 0 : 1);
+            impl_->FollowSettings(engine);
+        } else if (keyDown && e.key.keysym.scancode == SDL_SCANCODE_F12) {
+            impl_->Screenshot(engine, *this);
         }
         impl_->input.Handle(engine, e);
     }

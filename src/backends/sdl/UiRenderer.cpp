@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lumbre::sdl {
 
@@ -12,6 +13,10 @@ constexpr float kArtScale = 4;
 constexpr float kShadowOffset = 2;  // logical pixels
 constexpr float kShadowAlpha = 0.6f;
 constexpr float kHeldAlpha = 0.85f;
+// The keyboard / gamepad focus: a bright frame just outside the focused button.
+constexpr float kFocusGapPx = 3;
+constexpr float kFocusLinePx = 5;
+constexpr Color kFocusColor{1.0f, 0.86f, 0.3f, 1};
 
 using engine::UiBox;
 
@@ -22,12 +27,29 @@ Corners Part(float x, float y, float w, float h) { return RectCorners(x, y, w, h
 void UiRenderer::Draw(std::span<const engine::UiElement> elements, float pixelScale, float placeScale) {
     pixelScale_ = pixelScale > 0 ? pixelScale : 1;
     placeScale_ = placeScale;
+    std::optional<UiBox> focus;
     for (const engine::UiElement& e : elements) {
         const GameObject& o = *e.object;
         if (auto* image = o.GetComponent<Image>(); image && image->enabled()) DrawImage(*image, e.box);
         if (auto* label = o.GetComponent<Label>(); label && label->enabled()) DrawLabel(*label, e.box);
-        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown()) DrawControls(*controls);
+        if (auto* controls = o.GetComponent<TouchControls>(); controls && controls->enabled() && controls->shown())
+            DrawControls(*controls);
+        if (auto* button = o.GetComponent<Button>(); button && button->enabled() && button->focusedLook) focus = e.box;
     }
+    if (focus) DrawFocus(*focus);
+}
+
+void UiRenderer::DrawFocus(const UiBox& logicalBox) {
+    const UiBox box{logicalBox.x * placeScale_, logicalBox.y * placeScale_, logicalBox.w * placeScale_,
+                    logicalBox.h * placeScale_};
+    const float g = kFocusGapPx * placeScale_, t = kFocusLinePx * placeScale_;
+    const float x = box.x - g - t, y = box.y - g - t, w = box.w + 2 * (g + t), h = box.h + 2 * (g + t);
+    const Texture& white = textures_.white();
+    const SDL_Color color = ToSdl(kFocusColor);
+    const Corners source = Part(0, 0, float(white.w), float(white.h));
+    for (const Corners& edge : {RectCorners(x, y, w, t), RectCorners(x, y + h - t, w, t), RectCorners(x, y + t, t, h - 2 * t),
+                                RectCorners(x + w - t, y + t, t, h - 2 * t)})
+        batch_.Quad(white, SDL_BLENDMODE_BLEND, edge, source, color);
 }
 
 std::size_t UiRenderer::SplitBackdrop(std::vector<engine::UiElement>& elements, float artScale) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the screen-space interface over the world: images (stretched, nine-sliced or tiled, with
-// a fill from the left), text labels, buttons in their current look and the touch controls.
+// a fill from the left), text labels, buttons in their current look, the touch controls and the
+// frame of the keyboard / gamepad focus.
 
 #include <span>
 
@@ -32,6 +33,7 @@ private:
     void DrawImage(const Image& image, const engine::UiBox& box);
     void DrawLabel(const Label& label, const engine::UiBox& box);
     void DrawControls(const TouchControls& controls);
+    void DrawFocus(const engine::UiBox& logicalBox);
     void DrawSprite(const SpriteRef& sprite, const engine::UiBox& box, SDL_Color color);
     void DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SDL_Color color);
     void DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color);

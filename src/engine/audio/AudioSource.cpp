@@ -16,14 +16,9 @@ constexpr float kMaxPitch = 3.0f;
 /// One-shots of one source sounding at once; a new one cuts the oldest.
 constexpr std::size_t kOneShotVoices = 8;
 
-// Volume levels in the settings store, 0..100.
-constexpr int kFullLevel = 100;
-constexpr std::string_view kMasterLevelKey = "volumenGeneral";
-constexpr std::string_view kMusicLevelKey = "volumenMusica";
-constexpr std::string_view kEffectsLevelKey = "volumenEfectos";
-
 float Level(const Settings& settings, std::string_view key) {
-    return static_cast<float>(std::clamp(settings.GetInt(key, kFullLevel), 0, kFullLevel)) / kFullLevel;
+    constexpr int kFull = AudioSource::kFullLevel;
+    return static_cast<float>(std::clamp(settings.GetInt(key, kFull), 0, kFull)) / kFull;
 }
 
 /// The engine's device; an engine set up without one runs muted.
@@ -48,9 +43,9 @@ struct AudioSource::Impl {
     static engine::VoiceSettings SettingsFor(const AudioSource& source, float volumeScale, bool loop) {
         const Settings& store = source.world().settings();
         const std::string_view channelKey =
-            source.channel == AudioChannel::Music ? kMusicLevelKey : kEffectsLevelKey;
+            source.channel == AudioChannel::Music ? AudioSource::kMusicLevelKey : AudioSource::kEffectsLevelKey;
         const float gain = source.mute ? 0.0f
-                                       : source.volume_ * volumeScale * Level(store, kMasterLevelKey) *
+                                       : source.volume_ * volumeScale * Level(store, AudioSource::kMasterLevelKey) *
                                              Level(store, channelKey);
         return {std::clamp(gain, 0.0f, kMaxVolume), source.pitch_, loop};
     }

@@ -21,11 +21,13 @@ void PointerRouter::Down(Engine& engine, std::int64_t pointer, Vec2 point) {
     const bool recienCambiada = RecienCambiada(engine);
     const std::vector<UiElement> elements = LayoutUi(engine);
     for (auto e = elements.rbegin(); e != elements.rend(); ++e) {  // topmost first
-        if (auto* tc = e->object->GetComponent<TouchControls>(); tc && tc->enabled() && tc->PointerDown(pointer, point)) {
+        if (auto* tc = e->object->GetComponent<TouchControls>();
+            tc && tc->enabled() && tc->shown() && tc->PointerDown(pointer, point)) {
             holds_[pointer].controls.reset(tc);
             return;
         }
-        if (auto* b = e->object->GetComponent<Button>(); b && b->enabled() && b->interactable && e->box.Contains(point)) {
+        if (auto* b = e->object->GetComponent<Button>();
+            b && b->enabled() && (b->interactable || b->answersWhenLocked()) && e->box.Contains(point)) {
             if (recienCambiada) return;
             b->pressedLook = true;
             holds_[pointer].button.reset(b);
@@ -41,7 +43,7 @@ void PointerRouter::Move(std::int64_t pointer, Vec2 point) {
 
 void PointerRouter::Up(Engine& engine, std::int64_t pointer, Vec2 point) {
     Button* button = Release(pointer);
-    if (button && ButtonAt(engine, point) == button) button->Press();
+    if (button && ButtonAt(engine, point) == button) button->Choose();
 }
 
 Button* PointerRouter::Release(std::int64_t pointer) {

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.hpp"
 #include "platform/Registry.hpp"
+#include "platform/Services.hpp"
+#include "platform/World.hpp"
 
 namespace lumbre {
 
@@ -48,6 +50,17 @@ void TouchControls::PointerMove(std::int64_t pointer, Vec2 point) {
 
 void TouchControls::PointerUp(std::int64_t pointer) {
     if (holds_.erase(pointer) > 0) Publish();
+}
+
+bool TouchControls::shown() const {
+    switch (static_cast<Mode>(world().settings().GetInt(kModeKey, 0))) {
+        case Mode::Always: return true;
+        case Mode::Never: return false;
+        default: {
+            const std::string& device = world().input().lastDevice();
+            return device != "keyboard" && device != "gamepad";
+        }
+    }
 }
 
 bool TouchControls::held(Control c) const {

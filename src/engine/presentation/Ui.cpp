@@ -65,8 +65,17 @@ Value FieldTraits<ButtonAction>::Write(const ButtonAction& a) {
 void Button::Press() {
     if (clickSound)
         if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(clickSound);
+    Run(onClick);
+}
+
+void Button::Choose() {
+    if (interactable) Press();
+    else Run(onLockedClick);
+}
+
+void Button::Run(const std::vector<ButtonAction>& list) {
     // An action may change this list (a menu rebuilding itself): run a copy.
-    const std::vector<ButtonAction> actions = onClick;
+    const std::vector<ButtonAction> actions = list;
     for (const ButtonAction& action : actions)
         if (GameObject* target = action.target.get()) world().SendMessage(*target, action.operation, action.arg);
 }
@@ -109,8 +118,15 @@ void Button::Describe(ClassBuilder<Button>& c) {
         .field("pressedSprite", &Button::pressedSprite)
         .field("disabledSprite", &Button::disabledSprite)
         .field("onClick", &Button::onClick)
+        .field("onLockedClick", &Button::onLockedClick)
+        .field("onDecrease", &Button::onDecrease)
+        .field("onIncrease", &Button::onIncrease)
         .field("clickSound", &Button::clickSound)
-        .op("Press", &Button::Press);
+        .field("focusable", &Button::focusable)
+        .field("cancel", &Button::cancel)
+        .field("defaultFocus", &Button::defaultFocus)
+        .op("Press", &Button::Press)
+        .op("Choose", &Button::Choose);
 }
 
 }  // namespace lumbre

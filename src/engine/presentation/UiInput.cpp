@@ -9,14 +9,16 @@ namespace lumbre::engine {
 Button* ButtonAt(Engine& engine, Vec2 point) {
     const std::vector<UiElement> elements = LayoutUi(engine);
     for (auto e = elements.rbegin(); e != elements.rend(); ++e)  // topmost first
-        if (Button* b = e->object->GetComponent<Button>(); b && b->enabled() && b->interactable && e->box.Contains(point))
-            return b;
+        if (Button* b = e->object->GetComponent<Button>(); b && b->enabled() && e->box.Contains(point)) {
+            // A locked button that says why it is locked still takes the click; others let it through.
+            if (b->interactable || b->answersWhenLocked()) return b;
+        }
     return nullptr;
 }
 
 bool ClickAt(Engine& engine, Vec2 point) {
     Button* button = ButtonAt(engine, point);
-    if (button) button->Press();
+    if (button) button->Choose();
     return button != nullptr;
 }
 

@@ -11,9 +11,10 @@
 
 namespace lumbre::engine {
 
-/// The topmost shown, enabled and interactable button under the point, or null.
+/// The topmost shown, enabled button under the point that answers a click (interactable, or
+/// locked with a reason to tell), or null.
 Button* ButtonAt(Engine& engine, Vec2 point);
-/// Presses the topmost shown, interactable button under the point; false when there is none.
+/// Chooses the topmost answering button under the point; false when there is none.
 bool ClickAt(Engine& engine, Vec2 point);
 /// The centre of the shown button on the object of that name, in logical pixels.
 std::optional<Vec2> ButtonCentre(Engine& engine, std::string_view objectName);
