@@ -80,12 +80,13 @@ void GameMaster::Update() {
         ContinuarTrasElNivel();
 }
 
-// Any press continues from the level-complete screen, once; a focused button is left to the menu
-// focus, which presses it itself.
+// Any press continues from the level-complete screen, once: the button then stops answering, so
+// the menu focus or a click on it later in the frame cannot lead on a second time.
 void GameMaster::ContinuarTrasElNivel() {
     if (continuo_ || !botonSiguienteNivel || !botonSiguienteNivel->interactable) return;
     continuo_ = true;
-    if (!botonSiguienteNivel->focusedLook) botonSiguienteNivel->Press();
+    botonSiguienteNivel->Press();
+    botonSiguienteNivel->interactable = false;
 }
 
 // A screen opened from the pause screen (the options) has the keyboard's focus: the pause key is

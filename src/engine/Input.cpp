@@ -59,7 +59,6 @@ void Input::SetKey(Key k, bool held) { Report(keys_[idx(k)], held); }
 void Input::SetButton(std::string_view name, std::string_view source, bool held) {
     Button& b = buttons_[std::string(name)];
     b.sources[std::string(source)] = held;
-    if (held) lastDevice_ = source;
     bool any = false;
     for (const auto& [src, h] : b.sources) any = any || h;
     Report(b.state, any);
@@ -67,7 +66,6 @@ void Input::SetButton(std::string_view name, std::string_view source, bool held)
 
 void Input::SetAxis(std::string_view name, std::string_view source, float value) {
     axes_[std::string(name)][std::string(source)] = value;
-    if (value != 0.0f) lastDevice_ = source;
 }
 
 void Input::BeginFrame() {

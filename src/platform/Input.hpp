@@ -35,8 +35,6 @@ public:
     float GetAxis(std::string_view name) const;
     /// The name of a keyboard key that went down this frame ("K", "Left"), or "" (key re-binding).
     const std::string& keyNameDown() const { return keyNameDown_; }
-    /// The source that last pressed a button or moved an axis ("keyboard", "gamepad", "touch"), or "".
-    const std::string& lastDevice() const { return lastDevice_; }
     /// The player was interrupted since the last frame (focus lost, gamepad unplugged).
     bool Interrupted() const { return interrupted_; }
     /// The device used last; touch until a source says otherwise (the game is made for phones).
@@ -74,7 +72,6 @@ private:
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<std::string, float>> axes_;
     std::string keyNameDown_, pendingKeyName_;
-    std::string lastDevice_;
     bool interrupted_ = false, pendingInterruption_ = false;
     InputDevice lastDevice_ = InputDevice::Touch;
 };

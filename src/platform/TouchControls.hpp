@@ -27,8 +27,8 @@ public:
     SpriteRef leftSprite, rightSprite, aSprite, bSprite;  // null = drawn shapes
     SpriteRef leftPressedSprite, rightPressedSprite, aPressedSprite, bPressedSprite;  // null = the sprite above
 
-    /// The player's choice in the settings store "controlesTactiles": 0 = auto (shown until a
-    /// keyboard or gamepad is used, and again after a touch), 1 = always, 2 = never.
+    /// The player's choice in the settings store "controlesTactiles": 0 = auto (shown while touch is
+    /// the device used last; a desktop starts on the keyboard), 1 = always, 2 = never.
     static constexpr const char* kModeKey = "controlesTactiles";
     enum class Mode { Auto = 0, Always = 1, Never = 2 };
     /// The controls are drawn and take touches now.
@@ -46,9 +46,6 @@ public:
     bool leftHeld() const { return axis_ < 0; }
     bool rightHeld() const { return axis_ > 0; }
     bool held(Control c) const;
-    /// Drawn and answering pointers: touch is the device used last.
-    bool shown() const;
-
     /// Lets go of what is held once they hide.
     void Update() override;
     void OnDisable() override;

@@ -24,8 +24,6 @@ TouchControls::Control TouchControls::ControlAt(Vec2 p) const {
     return Control::None;
 }
 
-bool TouchControls::shown() const { return engine::EngineOf(*this).input().lastDevice() == InputDevice::Touch; }
-
 void TouchControls::Update() {
     if (shown() || holds_.empty()) return;
     holds_.clear();
@@ -56,10 +54,7 @@ bool TouchControls::shown() const {
     switch (static_cast<Mode>(world().settings().GetInt(kModeKey, 0))) {
         case Mode::Always: return true;
         case Mode::Never: return false;
-        default: {
-            const std::string& device = world().input().lastDevice();
-            return device != "keyboard" && device != "gamepad";
-        }
+        default: return world().input().lastDevice() == InputDevice::Touch;
     }
 }
 
