@@ -164,6 +164,7 @@ TEST(TriggerTest, SolidTurnedTriggerUnderABodyAtRestLetsItFall) {
 }
 
 TEST(TriggerTest, ChildShapeEventsGoToTheChildWithTheOtherShape) {
+    Collider* seen = nullptr;  // before the harness: its teardown still reports the exit
     Harness h;
     TriggerArea(h, "Zona", {0, 0});
     GameObject& player = Visitor(h, {0, 3});
@@ -172,7 +173,6 @@ TEST(TriggerTest, ChildShapeEventsGoToTheChildWithTheOtherShape) {
         AddBox(o, {0.4f, 0.2f}, true);
         o.AddComponent<EventRecorder>();
     }, &player);
-    Collider* seen = nullptr;
     Rec(feet).react = [&](const std::string&, Collider& other) { seen = &other; };
     Steps(h, 2);
     EXPECT_EQ(Rec(feet).changes(), Strings{"TriggerEnter Zona"});

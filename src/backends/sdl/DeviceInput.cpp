@@ -169,7 +169,8 @@ void DeviceInput::PublishPads(engine::Engine& engine) {
     float axis = 0;
     bool a = false, b = false, start = false, cancel = false;
     bool up = false, down = false, left = false, right = false;
-    for (const auto& [_, pad] : pads_) {
+    for (const auto& entry : pads_) {
+        SDL_GameController* const pad = entry.second;
         const auto button = [pad](SDL_GameControllerButton which) { return SDL_GameControllerGetButton(pad, which) != 0; };
         const float stickY = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
         const float stickX = Stick(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
