@@ -168,6 +168,8 @@ constexpr Fila kFilas[] = {
     {"PISTA_NIVEL1_PUERTA_CORAZON", "Reúne los 5 corazones y esta puerta se abrirá", "Gather the 5 hearts and this door will open"},
     {"PISTA_NIVEL1_ASCENSOR", "Espera sobre la plataforma: te subirá", "Wait on the platform: it will lift you up"},
     {"PISTA_NIVEL1_PUERTA_SALIDA", "{B} para abrir la puerta", "{B} to open the door"},
+    {"PISTA_NIVEL1_PUNTO_DE_CONTROL", "Este farol guarda tu camino: si caes, volverás aquí",
+     "This lantern keeps your place: if you fall, you come back here"},
     {"UI_RESUMEN_NIVEL", "Monedas: {M}   Corazones: {C}/5\nCaídas: {D}   Tiempo: {T}",
      "Coins: {M}   Hearts: {C}/5\nFalls: {D}   Time: {T}"},
     // Why a locked button of the map or the menu does not open yet.
