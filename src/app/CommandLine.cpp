@@ -8,8 +8,8 @@
 namespace lumbre::app {
 
 namespace {
-constexpr double kMinFps = 1;
-constexpr double kMaxFps = 1000;
+constexpr std::uint64_t kMinFps = 1;
+constexpr std::uint64_t kMaxFps = 1000;
 
 /// Only finite numbers: "nan" and "inf" would never be reached by the run time.
 bool ParseDouble(const std::string& s, double& out) {
@@ -114,8 +114,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         } else if (arg == "--fps") {
             const char* v = value("a number of frames a second");
             if (!v) return std::nullopt;
-            double f = 0;
-            if (!ParseDouble(v, f) || !(f >= kMinFps && f <= kMaxFps) || f != std::floor(f)) {
+            std::uint64_t f = 0;
+            if (!ParseWhole(v, f) || f < kMinFps || f > kMaxFps) {
                 error = std::string("--fps: '") + v + "' is not a whole number of frames a second from 1 to 1000";
                 return std::nullopt;
             }
