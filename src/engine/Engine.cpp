@@ -394,7 +394,12 @@ bool Engine::LoadSceneNow(std::string_view name, std::string* error) {
     for (GameObject* root : oldRoots)
         if (!root->persistent()) RemoveNow(*root);
     pendingRemoval_.clear();
+    // A new scene starts on a whole physics step, so it plays the same whatever ran before it.
+    accumulatorUs_ = 0;
     sceneName_ = std::string(name);
+    const auto visit = std::count_if(sceneHistory_.begin(), sceneHistory_.end(),
+                                     [&](const SceneLoadRecord& r) { return r.name == sceneName_; });
+    random().BeginScene(sceneName_, static_cast<int>(visit));
     sceneHistory_.push_back({sceneName_, static_cast<double>(realUs_) / 1e6});
     settings().Save();
     Awaken(newRoots);
