@@ -66,7 +66,8 @@ Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado, c
         std::ofstream(data / "save.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1" +
+    // A replay that goes wrong stops at the run-time limit instead of playing on forever.
+    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1 --seconds 1800" +
                                 (escena.empty() ? std::string() : " --scene " + escena) + " --assets \"" +
                                 LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() + "\" --report \"" +
                                 report.string() + "\" --data-dir \"" + data.string() + "\" --fps " +
@@ -149,6 +150,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReplayDeNivel>& info) {
         return info.param.replay + (info.param.ajustes.empty() ? "" : "ConAsistencias");
     });
+
+// The whole game as a new player meets it: from an empty data folder and the game's own first
+// scene, through every level in order, to the ending and back to the Menu.
+TEST(JuegoCompleto, FromTheLanguageChoiceToTheCreditsAndBackToTheMenu) {
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Juego.input";
+    const Carrera c = Jugar(replay, std::nullopt, "", "");
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+    std::vector<std::string> escenas;
+    for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
+    const std::vector<std::string> esperadas = {
+        "EscenaIdioma", "CinematicaInicio", "Menu",   "MapaDeEcsenarios", "Nivel1",          "MapaDeEcsenarios",
+        "Nivel2",       "MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios", "Nivel4",          "MapaDeEcsenarios",
+        "Nivel5",       "CinematicaFinal",  "Creditos", "Menu"};
+    EXPECT_EQ(escenas, esperadas);
+
+    std::ifstream save(c.dataDir / "save.dat", std::ios::binary);
+    ASSERT_TRUE(save) << "no save.dat";
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), {});
+    DataSave guardado;
+    std::string error;
+    ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
+    EXPECT_EQ(guardado.nivelesDesbloqueados, 5);
+    EXPECT_GT(guardado.numeroDeVIdas, 0);
+    std::ifstream ajustes(c.dataDir / "settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
+    EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value("cinematicaFinal", -1), 1);
+    EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value("idIdioma", -1), 1);
+    fs::remove_all(c.dataDir.parent_path());
+}
 
 class NivelesReplayFps : public ::testing::TestWithParam<int> {};
 
