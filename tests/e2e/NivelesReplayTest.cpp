@@ -152,13 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 class NivelesReplayFps : public ::testing::TestWithParam<int> {};
 
-// A headless run at another frame rate runs that many frames a second of the same run time.
-TEST_P(NivelesReplayFps, RunsAtTheFrameRateAskedFor) {
+// The game plays the same at any frame rate: the Nivel1 replay ends as it does at 60 frames a
+// second, with the same scenes, level count and coins, and runs that many frames a second.
+TEST_P(NivelesReplayFps, FinishesAsAtSixtyFramesASecond) {
     const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Nivel1.input";
+    const Carrera a60 = Jugar(replay, std::nullopt, "", "MapaDeEcsenarios", 60);
     const Carrera c = Jugar(replay, std::nullopt, "", "MapaDeEcsenarios", GetParam());
     ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+    ASSERT_TRUE(a60.report.is_object()) << "no report in " << a60.dataDir.parent_path();
     EXPECT_NEAR(c.report["frames"].get<double>() / c.report["time"].get<double>(), GetParam(), 1.0);
+    EXPECT_EQ(c.report["scenes"].size(), a60.report["scenes"].size());
+    EXPECT_EQ(c.report["scene"], a60.report["scene"]);
+    EXPECT_EQ(c.report["record"]["nivelesDesbloqueados"], 1);
+    EXPECT_EQ(c.report["record"]["nivelesDesbloqueados"], a60.report["record"]["nivelesDesbloqueados"]);
+    EXPECT_EQ(c.report["record"]["dineroDelJuego"], a60.report["record"]["dineroDelJuego"]);
+    EXPECT_EQ(c.report["record"]["numeroDeVIdas"], a60.report["record"]["numeroDeVIdas"]);
     fs::remove_all(c.dataDir.parent_path());
+    fs::remove_all(a60.dataDir.parent_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, NivelesReplayFps, ::testing::Values(30, 144),
