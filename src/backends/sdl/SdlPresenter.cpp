@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
@@ -45,6 +46,37 @@ int RenderDriverIndex(const std::string& name) {
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
     }
     throw std::runtime_error("no SDL render driver named " + name);
+}
+
+// Mesa's software GL (llvmpipe) spreads each frame over a rasterizer thread per core, and at the
+// art's small resolution the hand-offs cost more than the drawing: one rasterizer thread beside
+// the game's own costs two thirds of the CPU at the same frame rate. The variable is read only by
+// that driver, when the renderer's GL screen opens, and is set just for that moment (a player's
+// own value wins) so programs the game starts (a browser) do not inherit it.
+class RasterizerThreads {
+public:
+    RasterizerThreads() : set_(std::getenv(kVariable) == nullptr) {
+        if (set_) setenv(kVariable, kThreads, 0);
+    }
+    ~RasterizerThreads() {
+        if (set_) unsetenv(kVariable);
+    }
+    RasterizerThreads(const RasterizerThreads&) = delete;
+    RasterizerThreads& operator=(const RasterizerThreads&) = delete;
+
+private:
+    static constexpr const char* kVariable = "LP_NUM_THREADS";
+    static constexpr const char* kThreads = "1";
+    bool set_;
+};
+
+// A renderer for the window. It never uses a depth or stencil buffer, so the window's GL surface
+// gets none: a software GL would otherwise clear and carry them every frame.
+SDL_Renderer* CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    const RasterizerThreads threads;
+    return SDL_CreateRenderer(window, index, flags);
 }
 
 // The window, its renderer and the world's frame at the art's resolution, with the SDL subsystems
@@ -91,7 +123,7 @@ struct Video {
         const std::string renderDriver = !o.renderDriver.empty() ? o.renderDriver : o.headless ? "software" : "";
         const int index = renderDriver.empty() ? -1 : RenderDriverIndex(renderDriver);
         const Uint32 vsync = o.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
-        renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
+        renderer = CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!renderer && index < 0) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) Fail("cannot create a renderer");
         SDL_RenderSetLogicalSize(renderer, kW, kH);
