@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -79,6 +80,29 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
     return SDL_CreateRenderer(window, index, flags);
 }
 
+// Whether the machine has a graphics device node. A Linux desktop without one can only get GL
+// from Mesa's software rasterizer; elsewhere the answer is taken to be yes.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (std::filesystem::directory_iterator nodes("/dev/dri", ec); !ec && nodes != std::filesystem::directory_iterator())
+        return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+// The render driver to ask for, "" for SDL's choice (which follows SDL_RENDER_DRIVER). Without a
+// graphics device SDL's own software renderer draws the same frames as a software GL for a third
+// of its CPU, and the GL driver's 60 MiB of libraries stay unloaded.
+std::string RenderDriverFor(const SdlPresenterOptions& o) {
+    if (!o.renderDriver.empty()) return o.renderDriver;
+    if (o.headless) return "software";
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGraphicsDevice()) return "";
+    return "software";
+}
+
 // The window, its renderer and the world's frame at the art's resolution, with the SDL subsystems
 // behind them. Screenshots get a logical-size frame of their own when first asked for.
 struct Video {
@@ -120,7 +144,7 @@ struct Video {
         const Uint32 windowFlags = o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, windowFlags);
         if (!window) Fail("cannot open a window");
-        const std::string renderDriver = !o.renderDriver.empty() ? o.renderDriver : o.headless ? "software" : "";
+        const std::string renderDriver = RenderDriverFor(o);
         const int index = renderDriver.empty() ? -1 : RenderDriverIndex(renderDriver);
         const Uint32 vsync = o.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
         renderer = CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
