@@ -1,6 +1,7 @@
 // The shipped boss hands in the shipped boss arena, with the real heroine: a dropped hand lands on
-// the floor and rests on it, one attack is one run however long the window stays open over her,
-// and a broken hand lets go of its attack, floats home and never attacks or hurts again.
+// the floor and rests on it, only the falling fist hurts, one attack is one run however long the
+// window stays open over her, and a broken hand lets go of its attack, floats home and never
+// attacks or hurts again.
 
 #include <gtest/gtest.h>
 
@@ -68,18 +69,23 @@ TEST_F(ManosEnLaArena, ADroppedHandLandsOnTheFloorAndRestsThere) {
     const std::size_t antes = h.engine().scheduler().liveRuns();
     h.RunFrames(1);
     Llevar(casaX + 2);  // she steps aside: the hand has chosen where it drops
+    const DamageChuzos* golpe = izquierda->GetComponent<DamageChuzos>();
+    EXPECT_FALSE(golpe->enabled()) << "a clenched fist in the air is harmless to touch";
     std::size_t mayor = 0;
     while (h.engine().time().time < apertura + 1.1) {
         h.RunFrames(1);
         mayor = std::max(mayor, h.engine().scheduler().liveRuns());
     }
     EXPECT_LE(mayor, antes + 2) << "the open window started a run on every frame";
+    h.RunSeconds(apertura + 1.4 - h.engine().time().time);
+    EXPECT_TRUE(golpe->enabled()) << "the falling fist hurts";
 
     h.RunSeconds(apertura + 2.4 - h.engine().time().time);
     ASSERT_EQ(izquierda->rb2d->type, BodyType::Static);
     EXPECT_GE(Llamados("SombraDelJefe"), 1) << "the hand never met the ground";
     const float pie = mano.position().y - kDelCentroAlPie;
     EXPECT_NEAR(pie, suelo, 0.06f) << "the foot rests on the floor, not above it or in it";
+    EXPECT_FALSE(golpe->enabled()) << "a fist resting on the floor is only in the way";
     h.RunSeconds(1.5);
     EXPECT_NEAR(mano.position().y - kDelCentroAlPie, pie, 0.001f) << "it stays where it landed";
 
