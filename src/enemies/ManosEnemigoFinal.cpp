@@ -49,6 +49,8 @@ void ManosEnemigoFinal::Update() {
     // The smoothing steps every frame, so its speed state moves even when its result is unused.
     const float sx = SmoothDamp(aqui.x, player->position().x, posicionActual.x, kSuavizadoSegundos, dt);
 
+    // A falling fist keeps falling until it lands, wherever she has gone meanwhile.
+    if (atacando_ && rb2d && rb2d->type == BodyType::Dynamic) return;
     const float dx = player->position().x - posicionInicial->position().x;
     // A dead hand no longer follows or attacks: it drifts back home and stays there.
     if (Muerta() || dx < targetMinEjeX || dx > targetMaxEjeX) {
