@@ -34,6 +34,7 @@ void ManosEnemigoFinal::Start() {
     anim.reset(GetComponent<Animator>());
     audioSourseManos.reset(GetComponent<AudioSource>());
     if (anim) anim->SetTrigger("ApareceEnemigo");
+    Golpea(false);
     const std::string nombre = "ManosEnemigoFinal: '" + gameObject().name() + "' ";
     if (!posicionInicial) world().log().Write(nombre + "no tiene posicionInicial");
     if (!player) world().log().Write(nombre + "no tiene player");
@@ -48,6 +49,8 @@ void ManosEnemigoFinal::Update() {
     // The smoothing steps every frame, so its speed state moves even when its result is unused.
     const float sx = SmoothDamp(aqui.x, player->position().x, posicionActual.x, kSuavizadoSegundos, dt);
 
+    // A falling fist keeps falling until it lands, wherever she has gone meanwhile.
+    if (atacando_ && rb2d && rb2d->type == BodyType::Dynamic) return;
     const float dx = player->position().x - posicionInicial->position().x;
     // A dead hand no longer follows or attacks: it drifts back home and stays there.
     if (Muerta() || dx < targetMinEjeX || dx > targetMaxEjeX) {
@@ -75,6 +78,7 @@ Routine ManosEnemigoFinal::PasosAtaque() {
     co_await WaitSeconds(kPreparacionSegundos);
 
     aterrizo_ = false;
+    Golpea(true);
     if (rb2d) {
         rb2d->setType(BodyType::Dynamic);
         rb2d->AddForce(kEmpujeDeCaida);
@@ -85,6 +89,7 @@ Routine ManosEnemigoFinal::PasosAtaque() {
         co_await NextFrame();
 
     if (rb2d) rb2d->setType(BodyType::Static);
+    Golpea(false);
     co_await WaitSeconds(kReposoSegundos);
 
     // It unclenches at once and rises for a second; it follows again once the rise is long over.
@@ -105,9 +110,14 @@ Routine ManosEnemigoFinal::PasosAtaque() {
 
 bool ManosEnemigoFinal::Muerta() const { return energiaEnemigo <= 0; }
 
-// Broken, it lets go of any attack, floats again and no longer hurts on touch.
+// Only a falling fist hurts: hovering over her or resting on the floor, a hand is harmless to touch.
+void ManosEnemigoFinal::Golpea(bool hiere) {
+    if (auto* golpe = GetComponent<DamageChuzos>()) golpe->setEnabled(hiere);
+}
+
+// Broken, it lets go of any attack and floats again.
 void ManosEnemigoFinal::Rendirse() {
-    if (auto* golpe = GetComponent<DamageChuzos>()) golpe->setEnabled(false);
+    Golpea(false);
     StopRoutines("PasosAtaque");
     atacando_ = false;
     movement = true;

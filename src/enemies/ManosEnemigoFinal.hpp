@@ -2,8 +2,8 @@
 // One hand of the final boss. It hovers over the arena following the heroine horizontally while
 // she is inside its window; when the face opens the attack window over her it clenches, drops to
 // the ground (setting off a rain of falling objects on impact), rests and rises to follow again.
-// Objects tagged "DamageParaEnemigo" that enter it cost it energy; at zero it raises its death flag,
-// lets go of any attack and floats home for good.
+// Only the falling fist hurts her. Objects tagged "DamageParaEnemigo" that enter it cost it energy;
+// at zero it raises its death flag, lets go of any attack and floats home for good.
 
 #include <array>
 #include <string_view>
@@ -73,6 +73,8 @@ private:
     /// One frame's step towards home.
     void PasoHaciaCasa();
     bool Muerta() const;
+    /// Switches the hand's touch damage (if it carries one) on or off.
+    void Golpea(bool hiere);
     void Rendirse();
 
     bool atacando_ = false;  // an attack run is under way

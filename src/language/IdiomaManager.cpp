@@ -179,6 +179,9 @@ constexpr Fila kFilas[] = {
     {"UI_BLOQUEADO_NIVEL_4", "Termina primero el nivel 4", "Finish level 4 first"},
     {"UI_BLOQUEADO_FINAL", "Termina el nivel 5 para ver el final", "Finish level 5 to see the ending"},
     {"UI_OPCIONES_BOTON", "OPCIONES", "OPTIONS"},
+    // Nivel5's hint in the boss arena.
+    {"PISTA_NIVEL5_CRISTAL", "Toca el cristal y ponte bajo sus estrellas: hieren la mano que te sigue",
+     "Touch the crystal, then stand under its stars: they hurt the hand that follows you"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

@@ -1,6 +1,7 @@
 // The shipped boss hands in the shipped boss arena, with the real heroine: a dropped hand lands on
-// the floor and rests on it, one attack is one run however long the window stays open over her,
-// and a broken hand lets go of its attack, floats home and never attacks or hurts again.
+// the floor and rests on it, only the falling fist hurts, one attack is one run however long the
+// window stays open over her, and a broken hand lets go of its attack, floats home and never
+// attacks or hurts again.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,16 @@ protected:
     float suelo = 0;
 };
 
-TEST_F(ManosEnLaArena, ADroppedHandLandsOnTheFloorAndRestsThere) {
+struct Esquive {
+    const char* name;
+    float desdeCasa;  // where she goes once the fist has clenched over her, from the hand's home
+    bool sigueCerca;  // still inside the hand's window: it rests until its run lifts it
+};
+void PrintTo(const Esquive& e, std::ostream* os) { *os << e.name; }
+
+class ManoQueCae : public ManosEnLaArena, public ::testing::WithParamInterface<Esquive> {};
+
+TEST_P(ManoQueCae, ADroppedHandLandsOnTheFloorAndRestsThere) {
     GameObject& mano = izquierda->gameObject();
     const float casaX = izquierda->posicionInicial->position().x;
     Llevar(casaX - 2);  // under the hand's window, the hand over her
@@ -67,27 +77,45 @@ TEST_F(ManosEnLaArena, ADroppedHandLandsOnTheFloorAndRestsThere) {
     const double apertura = h.engine().time().time;
     const std::size_t antes = h.engine().scheduler().liveRuns();
     h.RunFrames(1);
-    Llevar(casaX + 2);  // she steps aside: the hand has chosen where it drops
+    Llevar(casaX + GetParam().desdeCasa);  // the hand has chosen where it drops
+    const DamageChuzos* golpe = izquierda->GetComponent<DamageChuzos>();
+    EXPECT_FALSE(golpe->enabled()) << "a clenched fist in the air is harmless to touch";
     std::size_t mayor = 0;
     while (h.engine().time().time < apertura + 1.1) {
         h.RunFrames(1);
         mayor = std::max(mayor, h.engine().scheduler().liveRuns());
     }
     EXPECT_LE(mayor, antes + 2) << "the open window started a run on every frame";
+    h.RunSeconds(apertura + 1.4 - h.engine().time().time);
+    EXPECT_TRUE(golpe->enabled()) << "the falling fist hurts";
 
+    // It falls until its foot meets the floor, and no further.
+    float pie = mano.position().y - kDelCentroAlPie;
+    while (h.engine().time().time < apertura + 2.1) {
+        h.RunFrames(1);
+        pie = std::min(pie, mano.position().y - kDelCentroAlPie);
+    }
+    EXPECT_GE(Llamados("SombraDelJefe"), 1) << "the hand never met the ground";
+    EXPECT_NEAR(pie, suelo, 0.06f) << "the foot lands on the floor, not above it or in it";
     h.RunSeconds(apertura + 2.4 - h.engine().time().time);
     ASSERT_EQ(izquierda->rb2d->type, BodyType::Static);
-    EXPECT_GE(Llamados("SombraDelJefe"), 1) << "the hand never met the ground";
-    const float pie = mano.position().y - kDelCentroAlPie;
-    EXPECT_NEAR(pie, suelo, 0.06f) << "the foot rests on the floor, not above it or in it";
-    h.RunSeconds(1.5);
-    EXPECT_NEAR(mano.position().y - kDelCentroAlPie, pie, 0.001f) << "it stays where it landed";
+    EXPECT_FALSE(golpe->enabled()) << "a fist resting on the floor is only in the way";
+    if (GetParam().sigueCerca) {
+        EXPECT_NEAR(mano.position().y - kDelCentroAlPie, pie, 0.001f) << "it rests where it landed";
+        h.RunSeconds(1.5);
+        EXPECT_NEAR(mano.position().y - kDelCentroAlPie, pie, 0.001f) << "it stays where it landed";
+    }
 
     // It rises home in the second after its rest and follows her again at its hover height.
     h.RunSeconds(apertura + 8 - h.engine().time().time);
     EXPECT_TRUE(izquierda->movement);
     EXPECT_NEAR(mano.position().y, izquierda->posicionInicial->position().y, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Esquives, ManoQueCae,
+                         ::testing::Values(Esquive{"SheStepsAside", 2, true},
+                                           Esquive{"SheRunsOutOfItsReach", 8, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Rotura {
     const char* name;
