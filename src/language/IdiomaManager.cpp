@@ -179,6 +179,11 @@ constexpr Fila kFilas[] = {
     {"UI_BLOQUEADO_NIVEL_4", "Termina primero el nivel 4", "Finish level 4 first"},
     {"UI_BLOQUEADO_FINAL", "Termina el nivel 5 para ver el final", "Finish level 5 to see the ending"},
     {"UI_OPCIONES_BOTON", "OPCIONES", "OPTIONS"},
+    // Nivel1's greeting: the guide sees her off at the start.
+    {"DLG_NIVEL1_GUIA", "Don Anselmo", "Don Anselmo"},
+    {"DLG_NIVEL1_GUIA_1", "¡Buenos días, pequeña! Bienvenida a Lumbrevale.", "Good morning, little one! Welcome to Lumbrevale."},
+    {"DLG_NIVEL1_GUIA_2", "Reúne los cinco corazones para abrir la gran puerta, y al final del camino encontrarás la salida.",
+     "Gather the five hearts to open the great door; the way out waits at the end of the path."},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
