@@ -21,7 +21,7 @@ constexpr float kAlturaHeroinaUnidades = 1.4f; // from her feet to the top of he
 constexpr const char* kTagSuelo = "Ground";
 constexpr float kCaidaBajoElApoyoUnidades = 0.5f;  // this far below her footing she is dropping
 constexpr float kQuietaUnidadesPorSegundo = 1.0f;  // slower than this she is standing, not running by
-constexpr float kBordeDelanteUnidades = 1.0f;      // how far ahead of her feet the edge is looked for
+constexpr float kBordeDelanteUnidades[] = {0.75f, 1.5f};  // where ahead of her feet a drop is looked for
 constexpr std::uint32_t kSinBitsDeGiro = 0x0FFFFFFF;
 }  // namespace
 
@@ -55,10 +55,14 @@ bool CameraFollow::MiraAbajo(const Vec3& objetivo) const {
     if (!heroina->grounded) return v.y < 0.0f && objetivo.y < alturaApoyo_ - kCaidaBajoElApoyoUnidades;
     // Riding a platform she is not at a drop; running, she is only passing an edge.
     if (suelos_.empty() || follow->parent() || std::abs(v.x) >= kQuietaUnidadesPorSegundo) return false;
-    const float delante = objetivo.x + (follow->lossyScale().x < 0 ? -kBordeDelanteUnidades : kBordeDelanteUnidades);
-    for (float bajo = 0.5f; bajo <= profundidadCaidaUnidades; bajo += 1.0f)
-        if (HaySueloEn(delante, objetivo.y - bajo)) return false;
-    return true;
+    const float lado = follow->lossyScale().x < 0 ? -1.0f : 1.0f;
+    for (const float delante : kBordeDelanteUnidades) {
+        bool suelo = false;
+        for (float bajo = 0.5f; bajo <= profundidadCaidaUnidades && !suelo; bajo += 1.0f)
+            suelo = HaySueloEn(objetivo.x + lado * delante, objetivo.y - bajo);
+        if (!suelo) return true;
+    }
+    return false;
 }
 
 Vec3 CameraFollow::Limitar(float x, float y, float z) const {
