@@ -1,12 +1,14 @@
 #include "camera_sound/CameraFollow.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/PlayerController.hpp"
 #include "level/PuertaCorazonOpen.hpp"
 #include "platform/Body.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Registry.hpp"
+#include "platform/TileLayer.hpp"
 #include "platform/World.hpp"
 
 namespace lumbre {
@@ -16,9 +18,52 @@ Ref<CameraFollow> CameraFollow::sharedInstance;
 namespace {
 constexpr float kAnchoPorAlto = 16.0f / 9.0f;  // the logical screen's shape
 constexpr float kAlturaHeroinaUnidades = 1.4f; // from her feet to the top of her head
+constexpr const char* kTagSuelo = "Ground";
+constexpr float kCaidaBajoElApoyoUnidades = 0.5f;  // this far below her footing she is dropping
+constexpr float kQuietaUnidadesPorSegundo = 1.0f;  // slower than this she is standing, not running by
+constexpr float kBordeDelanteUnidades[] = {0.75f, 1.5f};  // where ahead of her feet a drop is looked for
+constexpr std::uint32_t kSinBitsDeGiro = 0x0FFFFFFF;
 }  // namespace
 
 void CameraFollow::Awake() { sharedInstance.reset(this); }
+
+void CameraFollow::Start() {
+    for (GameObject* o : world().FindAllWithTag(kTagSuelo))
+        if (TileLayer* capa = o->GetComponent<TileLayer>()) suelos_.emplace_back(capa);
+}
+
+bool CameraFollow::HaySueloEn(float x, float y) const {
+    for (const Ref<TileLayer>& ref : suelos_) {
+        const TileLayer* capa = ref.get();
+        if (!capa) continue;
+        const Vec3 esquina = capa->gameObject().position();  // the layer's top-left corner
+        const int col = static_cast<int>(std::floor(x - esquina.x));
+        const int fila = static_cast<int>(std::floor(esquina.y - y));
+        if (col < 0 || fila < 0 || col >= capa->width || fila >= capa->height) continue;
+        const std::size_t i = static_cast<std::size_t>(fila) * static_cast<std::size_t>(capa->width) +
+                              static_cast<std::size_t>(col);
+        if (i < capa->gids.size() && (capa->gids[i] & kSinBitsDeGiro) != 0) return true;
+    }
+    return false;
+}
+
+bool CameraFollow::MiraAbajo(const Vec3& objetivo) const {
+    const PlayerController* heroina = follow->GetComponent<PlayerController>();
+    if (!heroina || heroina->muerto || !heroina->movementEjeY) return false;
+    const Body* cuerpo = follow->GetComponent<Body>();
+    const Vec2 v = cuerpo ? cuerpo->velocity() : Vec2{};
+    if (!heroina->grounded) return v.y < 0.0f && objetivo.y < alturaApoyo_ - kCaidaBajoElApoyoUnidades;
+    // Riding a platform she is not at a drop; running, she is only passing an edge.
+    if (suelos_.empty() || follow->parent() || std::abs(v.x) >= kQuietaUnidadesPorSegundo) return false;
+    const float lado = follow->lossyScale().x < 0 ? -1.0f : 1.0f;
+    for (const float delante : kBordeDelanteUnidades) {
+        bool suelo = false;
+        for (float bajo = 0.5f; bajo <= profundidadCaidaUnidades && !suelo; bajo += 1.0f)
+            suelo = HaySueloEn(objetivo.x + lado * delante, objetivo.y - bajo);
+        if (!suelo) return true;
+    }
+    return false;
+}
 
 Vec3 CameraFollow::Limitar(float x, float y, float z) const {
     return {Clamp(x, minCamPos.x, maxCamPos.x), Clamp(y, minCamPos.y, maxCamPos.y), z};
@@ -51,7 +96,10 @@ void CameraFollow::FixedUpdate() {
     const Vec3 actual = gameObject().position();
     const Vec3 objetivo = follow->position();
     const float sx = SmoothDamp(actual.x, objetivo.x, velocity.x, smoothTime, dt);
-    const float sy = SmoothDamp(actual.y, AlturaSeguida(objetivo), velocity.y, smoothTime, dt);
+    const PlayerController* heroina = follow->GetComponent<PlayerController>();
+    if (!heroina || heroina->grounded || !alturaIniciada_) alturaApoyo_ = objetivo.y;
+    const float mirada = MiraAbajo(objetivo) ? miradaAbajoUnidades : 0.0f;
+    const float sy = SmoothDamp(actual.y, AlturaSeguida(objetivo) - mirada, velocity.y, smoothTime, dt);
     // The step about to run moves her on: keep in view where she will be drawn.
     const Body* cuerpo = follow->GetComponent<Body>();
     const Vec2 paso = cuerpo ? cuerpo->velocity() * dt : Vec2{};
@@ -87,6 +135,8 @@ void CameraFollow::Describe(ClassBuilder<CameraFollow>& c) {
         .field("zonaMuertaArribaUnidades", &CameraFollow::zonaMuertaArribaUnidades)
         .field("margenBordeUnidades", &CameraFollow::margenBordeUnidades)
         .field("margenHudUnidades", &CameraFollow::margenHudUnidades)
+        .field("miradaAbajoUnidades", &CameraFollow::miradaAbajoUnidades)
+        .field("profundidadCaidaUnidades", &CameraFollow::profundidadCaidaUnidades)
         .op("TerremotoCamara", &CameraFollow::TerremotoCamara);
 }
 

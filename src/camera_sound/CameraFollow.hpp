@@ -3,15 +3,20 @@
 // while a closed heart door waits), rests on the heart door while it opens, and can be shaken.
 // Vertically it follows the height she stands at, so small jumps leave the view still, and it
 // never lets her leave the screen (falls, high jumps, respawns) except while it rests on the door.
+// It looks down when she drops below where she last stood, or stands still at the edge of a drop,
+// so a deep pit shows before she is in it.
 
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Math.hpp"
 #include "platform/Ref.hpp"
 
+#include <vector>
+
 namespace lumbre {
 
 template <class C> class ClassBuilder;
+class TileLayer;
 
 class CameraFollow final : public Component {
 public:
@@ -30,10 +35,13 @@ public:
     float zonaMuertaArribaUnidades = 2.5f;  // a jump rising less above her footing leaves the view still
     float margenBordeUnidades = 1.5f;       // she stays at least this far inside the left, right and bottom edges
     float margenHudUnidades = 2.2f;         // and this far below the top edge, clear of the HUD
+    float miradaAbajoUnidades = 5.0f;       // how much lower it aims while looking down into a drop
+    float profundidadCaidaUnidades = 3.0f;  // ground missing this far below the edge ahead is a drop
     /// The last to wake wins.
     static Ref<CameraFollow> sharedInstance;
 
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
     /// One random shake of at most one unit on x and on y; the next step smooths back.
@@ -47,8 +55,13 @@ private:
     float AlturaSeguida(const Vec3& objetivo);
     /// Moves the camera (x, y) the least needed to keep the followed object on screen.
     Vec3 MantenerEnVista(Vec3 camara, const Vec3& objetivo) const;
+    /// She is dropping below her footing, or stands still with a drop just ahead of her.
+    bool MiraAbajo(const Vec3& objetivo) const;
+    bool HaySueloEn(float x, float y) const;
 
+    std::vector<Ref<TileLayer>> suelos_;  // the level's ground tiles
     float alturaSeguida_ = 0;
+    float alturaApoyo_ = 0;  // her height when she last stood on something
     bool alturaIniciada_ = false;
 };
 

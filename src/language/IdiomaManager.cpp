@@ -182,6 +182,11 @@ constexpr Fila kFilas[] = {
     // Nivel5's hint in the boss arena.
     {"PISTA_NIVEL5_CRISTAL", "Toca el cristal y ponte bajo sus estrellas: hieren la mano que te sigue",
      "Touch the crystal, then stand under its stars: they hurt the hand that follows you"},
+    // Nivel1's greeting: the guide sees her off at the start.
+    {"DLG_NIVEL1_GUIA", "Don Anselmo", "Don Anselmo"},
+    {"DLG_NIVEL1_GUIA_1", "¡Buenos días, pequeña! Bienvenida a Lumbrevale.", "Good morning, little one! Welcome to Lumbrevale."},
+    {"DLG_NIVEL1_GUIA_2", "Reúne los cinco corazones para abrir la gran puerta, y al final del camino encontrarás la salida.",
+     "Gather the five hearts to open the great door; the way out waits at the end of the path."},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

@@ -1,6 +1,7 @@
 #include "level/PistaDeControl.hpp"
 
 #include "core/PlayerController.hpp"
+#include "language/DialogoManager.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/TextoConMarcas.hpp"
 #include "platform/Collider.hpp"
@@ -34,7 +35,10 @@ std::string PistaDeControl::Texto() const {
     return ReemplazarMarca(texto, "{B}", ControlName("B_Button", device, ajustes, ingles));
 }
 
+// A hint waits while a conversation's panel is open, and one about the hearts goes once she has them.
 bool PistaDeControl::Vigente() const {
+    const DialogoManager* dialogo = DialogoManager::sharedInstance.get();
+    if (dialogo && dialogo->dialogoPanel && dialogo->dialogoPanel->activeInHierarchy()) return false;
     const PlayerController* player = PlayerController::sharedInstance.get();
     return corazonesParaCallar <= 0 || !player || player->numeroDeCorazones < corazonesParaCallar;
 }

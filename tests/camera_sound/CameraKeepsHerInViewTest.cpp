@@ -1,5 +1,6 @@
-// The main camera with the shipped heroine: small hops leave the view still, and she never leaves
-// the screen or goes under the HUD, in a long fall or through the whole recorded run of Nivel1.
+// The main camera with the shipped heroine: small hops leave the view still, it looks down from
+// the edge of a drop and into a fall, and she never leaves the screen or goes under the HUD, in a
+// long fall or through the whole recorded run of Nivel1.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/InputScript.hpp"
 #include "camera_sound/CameraFollow.hpp"
 #include "core/NivelDePrueba.hpp"
+#include "core/PlayerController.hpp"
 #include "engine/Engine.hpp"
 #include "platform/Camera.hpp"
 
@@ -79,6 +81,40 @@ TEST_F(CamaraConLaHeroina, ALongFallNeverTakesHerOffTheScreen) {
     EXPECT_TRUE(nivel->EnElSuelo());
     h.RunSeconds(3);
     EXPECT_NEAR(Camara().y, nivel->Posicion().y, 0.05f) << "settles on her again";
+}
+
+// On the heroine's sandbox: the tower's top, five tiles above the ground, ends at x = 41.
+TEST(CamaraEnElSandbox, LooksDownFromTheEdgeOfADropAndIntoAFall) {
+    constexpr float kBordeX = 41.0f, kArribaY = 9.0f;
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("SandboxHeroina"));
+    h.RunSeconds(1.0);
+    GameObject& heroina = PlayerController::sharedInstance->gameObject();
+    const CameraFollow* camara = CameraFollow::sharedInstance.get();
+    ASSERT_NE(camara, nullptr);
+    const auto quietaEn = [&](float x) {
+        heroina.setPosition({x, kArribaY, 0});
+        h.RunSeconds(2.0);
+        EXPECT_TRUE(EnPantalla(camara->gameObject().position(), heroina.position()));
+        return camara->gameObject().position().y;
+    };
+    Input& input = h.engine().mutableInput();
+    input.SetAxis("Horizontal", "test", 1);  // face the drop
+    h.RunFrames(2);
+    input.SetAxis("Horizontal", "test", 0);
+    const float enMedio = quietaEn(kBordeX - 4);
+    const float alBorde = quietaEn(kBordeX - 0.3f);
+    EXPECT_LT(alBorde, enMedio - 1.5f) << "standing at the drop, the view shows what is below";
+    EXPECT_LT(alBorde, kArribaY) << "the view's centre goes below her feet";
+
+    input.SetAxis("Horizontal", "test", 1);
+    float masAbajo = 100;  // the view's centre against her feet
+    for (int i = 0; i < 90 && heroina.position().y > 4.5f; ++i) {
+        h.RunFrames(1);
+        ASSERT_TRUE(EnPantalla(camara->gameObject().position(), heroina.position()));
+        masAbajo = std::min(masAbajo, camara->gameObject().position().y - heroina.position().y);
+    }
+    EXPECT_LT(masAbajo, -1.0f) << "falling, the view leads her down";
 }
 
 TEST(CamaraEnNivel1, SheStaysInViewThroughTheWholeRecordedRun) {

@@ -1,5 +1,7 @@
-// Nivel1's control hints: the run hint at the start; in the area of the exit door the HUD names
-// the action button of the device played with last, and the hint goes when she leaves.
+// Nivel1's control hints: the guide's greeting at the start, then the run hint; in the area of the
+// exit door the HUD names the action button of the device played with last (the key the player
+// bound, on the keyboard), and the hint goes when she leaves; the heart door's hint goes quiet
+// once she holds the five hearts.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +22,21 @@ TEST(PistaDeControl, TheExitDoorNamesTheActionButtonOfTheDeviceUsedLast) {
     GameObject* objeto = h.engine().Find("PistaText");
     ASSERT_TRUE(objeto);
     const Label* pista = objeto->GetComponent<Label>();
-    EXPECT_EQ(pista->text, "\u25C0 \u25B6 para correr") << "at the start, on touch, the run hint";
     GameObject& heroina = PlayerController::sharedInstance->gameObject();
     Input& input = h.engine().mutableInput();
+    const GameObject* panel = h.FindAnywhere("PanelDialogo");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->activeInHierarchy()) << "the guide greets her at the start";
+    EXPECT_EQ(h.FindAnywhere("NombreText")->GetComponent<Label>()->text, "Don Anselmo");
+    EXPECT_EQ(pista->text, "") << "the run hint waits for the greeting";
+    for (int i = 0; i < 2; ++i) {
+        input.SetKey(Key::B, true);
+        h.RunFrames(1);
+        input.SetKey(Key::B, false);
+        h.RunSeconds(0.2);
+    }
+    EXPECT_FALSE(panel->activeInHierarchy()) << "two presses of B end the greeting";
+    EXPECT_EQ(pista->text, "\u25C0 \u25B6 para correr") << "then, on touch, the run hint";
 
     input.ReportDevice(InputDevice::Keyboard);
     heroina.setPosition({195.5f, 13.1f});
@@ -69,6 +83,15 @@ TEST(PistaDeControl, TheHeartDoorHintGoesQuietOnceTheFiveHeartsAreHeld) {
     heroina.gameObject().setPosition(puerta->position() + Vec3{0, 0.1f, 0});
     h.RunSeconds(0.3);
     EXPECT_EQ(pista->text, "") << "nor when she comes back";
+}
+
+// She arrives at the start and then meets the guide, so his greeting is typed in the chosen language.
+TEST(PistaDeControl, TheGuidesGreetingIsInTheChosenLanguage) {
+    test::Harness h;
+    h.settings().SetInt("idIdioma", 2);
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunSeconds(1.5);
+    EXPECT_EQ(h.FindAnywhere("FraseText")->GetComponent<Label>()->text.rfind("Good morning", 0), 0u);
 }
 
 }  // namespace
