@@ -192,5 +192,16 @@ TEST(SecuenciaCinematica, TheSkipButtonLeavesTheIntroThroughTheClosingFade) {
     EXPECT_EQ(h.engine().activeSceneName(), "Menu");
 }
 
+TEST(SecuenciaCinematica, TheClosingCurtainHidesTheSkipButtonsFocusFrame) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("CinematicaInicio"));
+    h.RunSeconds(3.0);
+    Button* omitir = h.engine().Find("BotonOmitir")->GetComponent<Button>();
+    EXPECT_TRUE(omitir->focusedLook);  // the keyboard's way out while the captions run
+    omitir->Press();
+    h.RunFrames(2);
+    EXPECT_FALSE(omitir->focusedLook);  // no frame floats over the black
+}
+
 }  // namespace
 }  // namespace lumbre::test

@@ -28,18 +28,54 @@ struct Entry {
     UiBox box;
 };
 
-// Shown, enabled buttons in drawing order that no other button covers.
+// The outermost canvas object that `object` is drawn on.
+const GameObject* OuterCanvas(const GameObject& object) {
+    const GameObject* canvas = nullptr;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->GetComponent<Canvas>()) canvas = o;
+    return canvas;
+}
+
+bool Encloses(const UiBox& outer, const UiBox& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// A visible picture, such as a closing curtain or the dimming behind a pop-up.
+bool DrawsAPicture(const GameObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    return image && image->enabled() && image->color.a > 0;
+}
+
+// Shown, enabled buttons in drawing order that no other button covers, nor a picture of a canvas
+// drawn above theirs that hides them whole (a fade over the screen; not a passing notice).
 std::vector<Entry> Reachable(Engine& engine) {
-    std::vector<Entry> all;
-    for (const UiElement& e : LayoutUi(engine))
-        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled()) all.push_back({b, e.box});
+    struct Drawn {
+        Button* button;
+        UiBox box;
+        int layer;  // canvases are laid out one after another: a higher layer draws above
+    };
+    std::vector<Drawn> buttons, pictures;
+    const GameObject* canvas = nullptr;
+    int layer = 0;
+    for (const UiElement& e : LayoutUi(engine)) {
+        if (const GameObject* outer = OuterCanvas(*e.object); outer != canvas) {
+            canvas = outer;
+            ++layer;
+        }
+        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled()) buttons.push_back({b, e.box, layer});
+        else if (DrawsAPicture(*e.object)) pictures.push_back({nullptr, e.box, layer});
+    }
     std::vector<Entry> out;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Vec2 c = all[i].box.centre();
-        const bool covered =
-            std::any_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(),
-                        [&](const Entry& above) { return above.box.Contains(c); });
-        if (!covered) out.push_back(all[i]);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Drawn& b = buttons[i];
+        const Vec2 c = b.box.centre();
+        const auto over = [&](const Drawn& above) { return above.box.Contains(c); };
+        const bool underButton = std::any_of(buttons.begin() + static_cast<std::ptrdiff_t>(i) + 1, buttons.end(), over);
+        const bool underPicture = std::any_of(pictures.begin(), pictures.end(), [&](const Drawn& p) {
+            return p.layer > b.layer && Encloses(p.box, b.box);
+        });
+        if (!underButton && !underPicture) out.push_back({b.button, b.box});
     }
     return out;
 }
