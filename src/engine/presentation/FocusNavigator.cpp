@@ -26,6 +26,7 @@ bool Focusable(const Button& b) {
 struct Entry {
     Button* button;
     UiBox box;
+    bool hidden;  // under a picture drawn above it: Esc still reaches it, the focus does not
 };
 
 // The outermost canvas object that `object` is drawn on.
@@ -47,8 +48,8 @@ bool DrawsAPicture(const GameObject& object) {
     return image && image->enabled() && image->color.a > 0;
 }
 
-// Shown, enabled buttons in drawing order that no other button covers, nor a picture of a canvas
-// drawn above theirs that hides them whole (a fade over the screen; not a passing notice).
+// Shown, enabled buttons in drawing order that no other button covers; those that a picture of a
+// canvas drawn above theirs hides whole (a fade over the screen; not a passing notice) are marked.
 std::vector<Entry> Reachable(Engine& engine) {
     struct Drawn {
         Button* button;
@@ -75,7 +76,7 @@ std::vector<Entry> Reachable(Engine& engine) {
         const bool underPicture = std::any_of(pictures.begin(), pictures.end(), [&](const Drawn& p) {
             return p.layer > b.layer && Encloses(p.box, b.box);
         });
-        if (!underButton && !underPicture) out.push_back({b.button, b.box});
+        if (!underButton) out.push_back({b.button, b.box, underPicture});
     }
     return out;
 }
@@ -129,7 +130,7 @@ void FocusNavigator::Frame(Engine& engine) {
     const std::vector<Entry> reachable = Reachable(engine);
     std::vector<Entry> candidates;
     std::copy_if(reachable.begin(), reachable.end(), std::back_inserter(candidates),
-                 [](const Entry& e) { return Focusable(*e.button); });
+                 [](const Entry& e) { return !e.hidden && Focusable(*e.button); });
     const auto isCandidate = [&](const Button* b) {
         return std::any_of(candidates.begin(), candidates.end(), [&](const Entry& e) { return e.button == b; });
     };
