@@ -12,6 +12,7 @@
 #include "progression/PaginasWeb.hpp"
 #include "progression/TiendaManager.hpp"
 #include "progression/TimeManager.hpp"
+#include "progression/VitrinaDeTienda.hpp"
 
 namespace lumbre {
 
@@ -22,6 +23,7 @@ void register_progression_components(Registry& registry) {
 
     // Shop
     registry.Add<TiendaManager>("TiendaManager");
+    registry.Add<VitrinaDeTienda>("VitrinaDeTienda");
 
     // Daily missions
     registry.Add<MisionesDiarias>("MisionesDiarias");

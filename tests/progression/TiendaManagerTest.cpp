@@ -460,6 +460,38 @@ TEST(TiendaManagerEnElJuego, BackInTheShopEveryBoughtItemCanBeChosenAgain) {
     EXPECT_EQ(j.Registro().numListaPlayer, 2);
 }
 
+// The window shows what is the player's: a mark on the chosen character and object, and no price
+// or buy button left on what is bought.
+TEST(TiendaManagerEnElJuego, TheWindowMarksTheChosenOnesAndRetiresWhatIsBought) {
+    Juego j(1000);
+    j.Pulsar("BotonTienda");
+    const auto mostrado = [&](const char* nombre) { return j.h.engine().Find(nombre) != nullptr; };
+    const char* marcas[] = {"ElegidoLumi", "ElegidoNoa", "ElegidoAmbar", "ElegidoAlas", "ElegidoNube",
+                            "ElegidoChispa", "ElegidoSinObjeto"};
+    const auto marcadas = [&] {
+        std::string out;
+        for (const char* m : marcas)
+            if (mostrado(m)) out += std::string(out.empty() ? "" : " ") + m;
+        return out;
+    };
+    EXPECT_EQ(marcadas(), "ElegidoLumi ElegidoAlas");
+    for (const char* oferta : {"BotonComprarNoa", "PrecioNoa", "BotonComprarNube", "PrecioNube"})
+        EXPECT_TRUE(mostrado(oferta)) << oferta;
+
+    j.Pulsar("BotonComprarNoa");
+    j.Pulsar("BotonComprarNube");
+    for (const char* oferta : {"BotonComprarNoa", "PrecioNoa", "IconoPrecioNoa", "BotonComprarNube", "PrecioNube"})
+        EXPECT_FALSE(mostrado(oferta)) << oferta << " is still for sale";
+    EXPECT_TRUE(mostrado("BotonComprarAmbar"));
+    EXPECT_EQ(marcadas(), "ElegidoLumi ElegidoAlas") << "buying does not choose";
+
+    j.Pulsar("BotonPersonajeNoa");
+    j.Pulsar("BotonSinObjeto");
+    EXPECT_EQ(marcadas(), "ElegidoNoa ElegidoSinObjeto");
+    j.Pulsar("BotonObjetoNube");
+    EXPECT_EQ(marcadas(), "ElegidoNoa ElegidoNube");
+}
+
 // Two purchases beyond the first items, then the game is closed and started again from the same
 // data folder: both are still bought, the shop sells neither again and the coins stay spent.
 TEST(TiendaManagerEnElJuego, EveryPurchaseOutlastsARestart) {
@@ -484,7 +516,8 @@ TEST(TiendaManagerEnElJuego, EveryPurchaseOutlastsARestart) {
     EXPECT_EQ(registro.objetoDcompradoCheck, (std::vector<bool>{true, false, true}));
     for (const char* boton : {"BotonPersonajeAmbar", "BotonObjetoChispa"})
         EXPECT_TRUE(h.engine().Find(boton)->GetComponent<Button>()->interactable) << boton;
-    h.engine().Find("BotonComprarAmbar")->GetComponent<Button>()->Press();
+    EXPECT_EQ(h.engine().Find("BotonComprarAmbar"), nullptr) << "the bought offer is still in the window";
+    h.FindAnywhere("BotonComprarAmbar")->GetComponent<Button>()->Press();
     h.RunFrames(2);
     EXPECT_EQ(registro.dineroDelJuego, 700 - kPrecioAmbar - kPrecioChispa) << "sold twice";
     std::filesystem::remove_all(guardado);
