@@ -179,6 +179,8 @@ constexpr Fila kFilas[] = {
     {"UI_BLOQUEADO_NIVEL_4", "Termina primero el nivel 4", "Finish level 4 first"},
     {"UI_BLOQUEADO_FINAL", "Termina el nivel 5 para ver el final", "Finish level 5 to see the ending"},
     {"UI_OPCIONES_BOTON", "OPCIONES", "OPTIONS"},
+    // The menus' own feedback: the claimed daily reward and the question before leaving the game.
+    {"UI_RECOMPENSA_RECLAMADA", "Vuelve mañana por otra recompensa", "Come back tomorrow for another reward"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

@@ -2,6 +2,7 @@
 
 #include "platform/Registry.hpp"
 #include "progression/AdManager.hpp"
+#include "progression/AvisoRecompensaDiaria.hpp"
 #include "progression/DesbloqueandoCinematicas.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MapaDeEscenariosManager.hpp"
@@ -28,6 +29,7 @@ void register_progression_components(Registry& registry) {
     // Daily missions
     registry.Add<MisionesDiarias>("MisionesDiarias");
     registry.Add<MisionesDiariasGUI>("MisionesDiariasGUI");
+    registry.Add<AvisoRecompensaDiaria>("AvisoRecompensaDiaria");
 
     // Rewarded adverts
     registry.Add<AdManager>("AdManager");
