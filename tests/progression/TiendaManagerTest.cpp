@@ -23,7 +23,7 @@
 namespace lumbre::test {
 namespace {
 
-constexpr const char* kAprobadaEsp = "compra con éxito";
+constexpr const char* kAprobadaEsp = "Compra con éxito";
 constexpr int kPrecioAmbar = 400;  // the shipped shop's prices
 constexpr int kPrecioChispa = 250;
 constexpr const char* kAprobadaFallback = "Compra con éxito";
