@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
+#include "engine/presentation/FocusNavigator.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
 #include "language/IdiomaManager.hpp"
 #include "platform/GameObject.hpp"
@@ -490,6 +492,35 @@ TEST(TiendaManagerEnElJuego, TheWindowMarksTheChosenOnesAndRetiresWhatIsBought) 
     EXPECT_EQ(marcadas(), "ElegidoNoa ElegidoSinObjeto");
     j.Pulsar("BotonObjetoNube");
     EXPECT_EQ(marcadas(), "ElegidoNoa ElegidoNube");
+}
+
+// By keyboard: once an offer is bought its button leaves, and the focus moves onto the heroine just
+// bought, not back to the first offer, where a second Enter would buy a life unasked.
+TEST(TiendaManagerEnElJuego, AfterAPurchaseByKeyboardTheFocusStaysByTheOffer) {
+    Juego j(1000);
+    j.Pulsar("BotonTienda");
+    j.h.RunSeconds(0.5);
+    Input& in = j.h.engine().mutableInput();
+    const auto tocar = [&](std::string_view boton) {
+        in.SetButton(boton, "test", true);
+        j.h.RunFrames(1);
+        in.SetButton(boton, "test", false);
+        j.h.RunFrames(1);
+    };
+    const auto enfocado = [&] {
+        const Button* b = j.h.engine().focus().focused();
+        return b ? b->gameObject().name() : std::string();
+    };
+    for (int i = 0; i < 10 && enfocado() != "BotonComprarAmbar"; ++i) tocar(engine::ui_nav::kNext);
+    ASSERT_EQ(enfocado(), "BotonComprarAmbar");
+    tocar(engine::ui_nav::kSubmit);
+    EXPECT_TRUE(j.Registro().personajeCompradoCheck[2]);
+    EXPECT_EQ(enfocado(), "BotonPersonajeAmbar");
+    const int vidas = j.Registro().numeroDeVIdas;
+    j.h.RunSeconds(0.5);
+    tocar(engine::ui_nav::kSubmit);
+    EXPECT_EQ(j.Registro().numListaPlayer, 2);
+    EXPECT_EQ(j.Registro().numeroDeVIdas, vidas);
 }
 
 // Two purchases beyond the first items, then the game is closed and started again from the same

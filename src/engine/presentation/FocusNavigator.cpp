@@ -118,6 +118,21 @@ Button* Toward(const std::vector<Entry>& candidates, const Button* focus, Vec2 d
     return best;
 }
 
+// The candidate whose centre lies nearest to `point`, or null.
+Button* Nearest(const std::vector<Entry>& candidates, Vec2 point) {
+    Button* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Entry& e : candidates) {
+        const Vec2 d = e.box.centre() - point;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (e.button->interactable && distance < bestDistance) {
+            bestDistance = distance;
+            best = e.button;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void FocusNavigator::SetFocus(Button* button) {
@@ -135,9 +150,26 @@ void FocusNavigator::Frame(Engine& engine) {
         return std::any_of(candidates.begin(), candidates.end(), [&](const Entry& e) { return e.button == b; });
     };
     if (!focus_ || !isCandidate(focus_.get())) {
-        Button* first = DefaultFocus(candidates);
-        if (first) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;
-        SetFocus(first);
+        // A screen drawn over the focused button takes the focus and gives it back when it
+        // closes; a focused button that leaves its screen (a bought offer) hands it to its nearest
+        // neighbour; a new scene starts at its default button.
+        Button* old = focus_.get();
+        Button* next = nullptr;
+        if (old && old->enabled() && old->gameObject().activeInHierarchy()) {
+            returnTo_.reset(old);
+        } else if (engine.sceneHistory().size() == focusScene_) {
+            next = isCandidate(returnTo_.get()) ? returnTo_.get() : Nearest(candidates, focusCentre_);
+            returnTo_.reset();
+        }
+        if (!next) next = DefaultFocus(candidates);
+        if (next) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;
+        SetFocus(next);
+    }
+    if (const auto at = std::find_if(candidates.begin(), candidates.end(),
+                                     [&](const Entry& e) { return e.button == focus_.get(); });
+        at != candidates.end()) {
+        focusCentre_ = at->box.centre();
+        focusScene_ = engine.sceneHistory().size();
     }
 
     const Input& in = engine.input();
