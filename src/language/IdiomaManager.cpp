@@ -181,6 +181,10 @@ constexpr Fila kFilas[] = {
     {"UI_OPCIONES_BOTON", "OPCIONES", "OPTIONS"},
     // The menus' own feedback: the claimed daily reward and the question before leaving the game.
     {"UI_RECOMPENSA_RECLAMADA", "Vuelve mañana por otra recompensa", "Come back tomorrow for another reward"},
+    {"UI_BLOQUEADO_MISIONES", "Completa las cinco misiones para ganar la recompensa",
+     "Complete all five missions to earn the reward"},
+    {"UI_BLOQUEADO_COFRE", "El cofre se abrirá de nuevo cuando termine la cuenta atrás",
+     "The chest opens again when the countdown ends"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

@@ -72,5 +72,27 @@ TEST(RecompensaDiariaDelMapa, TheClaimedRewardLooksSpentAndSaysWhenTheNextComes)
     EXPECT_NE(h.engine().Find("TextoRecompensaReclamada"), nullptr);
 }
 
+// Pressed while locked, the missions' reward and the chest say what opens them, and pay nothing.
+TEST(RecompensaDiariaDelMapa, LockedRewardsSayWhatOpensThem) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    const auto pulsar = [&](const char* boton) {
+        const auto centro = engine::ButtonCentre(h.engine(), boton);
+        ASSERT_TRUE(centro && engine::ClickAt(h.engine(), *centro)) << boton;
+        h.RunFrames(2);
+    };
+    pulsar("Cofre");            // opened: locked for three hours from now
+    pulsar("FondoRecompensa");  // the reward frame closed
+    const int monedas = ObjetosNoDestruibles::sharedInstance->dineroDelJuego;
+    for (const auto& [boton, razon] : {std::pair{"BotonRecompensa", "Complete all five missions"},
+                                       {"Cofre", "when the countdown ends"}}) {
+        EXPECT_FALSE(h.notices().Contains(razon));
+        pulsar(boton);
+        EXPECT_TRUE(h.notices().Contains(razon)) << boton;
+    }
+    EXPECT_EQ(ObjetosNoDestruibles::sharedInstance->dineroDelJuego, monedas) << "a locked reward paid";
+}
+
 }  // namespace
 }  // namespace lumbre::test
