@@ -219,7 +219,7 @@ TEST(GestorDeNiveles, CountsAPlayedLevelAndQuits) {
     EXPECT_TRUE(f.h.app().quitRequested());
 }
 
-// The Menu's exit button asks first: No (or Esc) goes back to the Menu, Yes quits.
+// The Menu's exit button (or Esc) asks first: No (or Esc again) goes back to the Menu, Yes quits.
 TEST(GestorDeNivelesEnElMenu, TheExitButtonAsksBeforeQuitting) {
     Harness h;
     ASSERT_TRUE(h.LoadScene("Menu"));
@@ -242,14 +242,19 @@ TEST(GestorDeNivelesEnElMenu, TheExitButtonAsksBeforeQuitting) {
     EXPECT_FALSE(preguntando());
     EXPECT_FALSE(h.app().quitRequested());
 
-    pulsar("BotonSalir");
     Input& in = h.engine().mutableInput();
-    h.RunSeconds(0.5);
-    in.SetButton(engine::ui_nav::kCancel, "test", true);
-    h.RunFrames(1);
-    in.SetButton(engine::ui_nav::kCancel, "test", false);
-    h.RunFrames(1);
+    const auto esc = [&] {
+        h.RunSeconds(0.5);
+        in.SetButton(engine::ui_nav::kCancel, "test", true);
+        h.RunFrames(1);
+        in.SetButton(engine::ui_nav::kCancel, "test", false);
+        h.RunFrames(1);
+    };
+    esc();
+    EXPECT_TRUE(preguntando()) << "Esc on the Menu asks to leave";
+    esc();
     EXPECT_FALSE(preguntando()) << "Esc answers no";
+    EXPECT_FALSE(h.app().quitRequested());
 
     pulsar("BotonSalir");
     pulsar("BotonSalirSi");
