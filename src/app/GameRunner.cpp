@@ -4,9 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <SDL.h>
 
@@ -42,16 +40,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 std::optional<std::vector<InputEvent>> LoadScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << file.string() << ": cannot open the input script\n";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     InputScriptError error;
-    auto events = ParseInputScript(text.str(), error);
-    if (!events) std::cerr << file.string() << ":" << error.line << ": " << error.what << "\n";
+    auto events = LoadInputScript(file, error);
+    if (!events && error.line > 0) std::cerr << file.string() << ":" << error.line << ": " << error.what << "\n";
+    if (!events && error.line == 0)
+        std::cerr << (file.has_parent_path() ? file.parent_path().string() + "/" : "") << error.what << "\n";
     return events;
 }
 }  // namespace

@@ -394,7 +394,14 @@ bool Engine::LoadSceneNow(std::string_view name, std::string* error) {
     for (GameObject* root : oldRoots)
         if (!root->persistent()) RemoveNow(*root);
     pendingRemoval_.clear();
+    // A new scene takes its first physics step in its first frame, whatever ran before it, so it
+    // plays the same in any run and its first frame already shows it stepped (the camera placed).
+    // (One microsecond short of a step: a scene loaded while paused does not step.)
+    accumulatorUs_ = kFixedStepUs - 1;
     sceneName_ = std::string(name);
+    const auto visit = std::count_if(sceneHistory_.begin(), sceneHistory_.end(),
+                                     [&](const SceneLoadRecord& r) { return r.name == sceneName_; });
+    random().BeginScene(sceneName_, static_cast<int>(visit));
     sceneHistory_.push_back({sceneName_, static_cast<double>(realUs_) / 1e6});
     settings().Save();
     Awaken(newRoots);

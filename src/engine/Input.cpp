@@ -2,26 +2,45 @@
 
 #include <cmath>
 
+#include "platform/KeyBindings.hpp"
+
 namespace lumbre {
 
-std::string ControlName(std::string_view action, InputDevice device) {
+namespace {
+/// A bound key as a prompt shows it: the arrow keys as arrows, the others by their label.
+std::string KeyPrompt(const Settings& settings, GameAction action, bool english) {
+    const std::string key = KeyBindings::Chosen(settings, action);
+    static constexpr std::array<std::pair<std::string_view, const char*>, 4> kArrows{
+        {{"Left", "\u2190"}, {"Right", "\u2192"}, {"Up", "\u2191"}, {"Down", "\u2193"}}};
+    for (const auto& [name, arrow] : kArrows)
+        if (name == key) return arrow;
+    return KeyBindings::Label(key, english);
+}
+
+/// The keyboard keys of a virtual action as the player has bound them (the pause key is fixed).
+std::string KeyboardName(std::string_view action, const Settings& settings, bool english) {
+    if (action == "Horizontal")
+        return KeyPrompt(settings, GameAction::Left, english) + " " + KeyPrompt(settings, GameAction::Right, english);
+    if (action == "A_Button") return KeyPrompt(settings, GameAction::Jump, english);
+    if (action == "B_Button") return KeyPrompt(settings, GameAction::Action, english);
+    if (action == "Pausa_Button") return "Esc";
+    return std::string(action);
+}
+}  // namespace
+
+std::string ControlName(std::string_view action, InputDevice device, const Settings& settings, bool english) {
+    if (device == InputDevice::Keyboard) return KeyboardName(action, settings, english);
     struct Nombres {
-        std::string_view action, keyboard, gamepad, touch;
+        std::string_view action, gamepad, touch;
     };
     static constexpr Nombres kNombres[] = {
-        {"Horizontal", "\u2190 \u2192", "\u25C0 \u25B6", "\u25C0 \u25B6"},
-        {"A_Button", "\u2191", "A", "A"},
-        {"B_Button", "B", "X", "B"},
-        {"Pausa_Button", "Esc", "Start", "II"},
+        {"Horizontal", "\u25C0 \u25B6", "\u25C0 \u25B6"},
+        {"A_Button", "A", "A"},
+        {"B_Button", "X", "B"},
+        {"Pausa_Button", "Start", "II"},
     };
-    for (const Nombres& n : kNombres) {
-        if (n.action != action) continue;
-        switch (device) {
-            case InputDevice::Keyboard: return std::string(n.keyboard);
-            case InputDevice::Gamepad: return std::string(n.gamepad);
-            case InputDevice::Touch: return std::string(n.touch);
-        }
-    }
+    for (const Nombres& n : kNombres)
+        if (n.action == action) return std::string(device == InputDevice::Gamepad ? n.gamepad : n.touch);
     return std::string(action);
 }
 

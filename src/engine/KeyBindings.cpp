@@ -56,4 +56,13 @@ KeyBindings::Refusal KeyBindings::Bind(Settings& settings, GameAction action, st
     return refusal;
 }
 
+std::string KeyBindings::Label(std::string_view keyName, bool english) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 5> kSpanishNames{
+        {{"Left", "Izquierda"}, {"Right", "Derecha"}, {"Up", "Arriba"}, {"Down", "Abajo"}, {"Space", "Espacio"}}};
+    if (!english)
+        for (const auto& [key, spanish] : kSpanishNames)
+            if (key == keyName) return spanish;
+    return std::string(keyName);
+}
+
 }  // namespace lumbre

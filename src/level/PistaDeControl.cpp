@@ -1,11 +1,13 @@
 #include "level/PistaDeControl.hpp"
 
+#include "core/PlayerController.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/TextoConMarcas.hpp"
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Input.hpp"
 #include "platform/Registry.hpp"
+#include "platform/Services.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
 
@@ -23,20 +25,38 @@ void PistaDeControl::Start() {
 
 std::string PistaDeControl::Texto() const {
     const InputDevice device = world().input().lastDevice();
+    const Settings& ajustes = world().settings();
+    const IdiomaManager* idioma = IdiomaManager::sharedinstance.get();
+    const bool ingles = idioma && idioma->idiomaActual == IdiomaManager::Idioma::eng;
     std::string texto = IdiomaManager::Traducido(clave, clave);
-    texto = ReemplazarMarca(texto, "{H}", ControlName("Horizontal", device));
-    texto = ReemplazarMarca(texto, "{A}", ControlName("A_Button", device));
-    return ReemplazarMarca(texto, "{B}", ControlName("B_Button", device));
+    texto = ReemplazarMarca(texto, "{H}", ControlName("Horizontal", device, ajustes, ingles));
+    texto = ReemplazarMarca(texto, "{A}", ControlName("A_Button", device, ajustes, ingles));
+    return ReemplazarMarca(texto, "{B}", ControlName("B_Button", device, ajustes, ingles));
+}
+
+bool PistaDeControl::Vigente() const {
+    const PlayerController* player = PlayerController::sharedInstance.get();
+    return corazonesParaCallar <= 0 || !player || player->numeroDeCorazones < corazonesParaCallar;
+}
+
+// Shows the hint while it applies; once it no longer does, takes its own text off the label.
+void PistaDeControl::Mostrar() {
+    const std::string texto = Texto();
+    if (Vigente()) {
+        etiqueta->text = texto;
+    } else if (etiqueta->text == texto) {
+        etiqueta->text.clear();
+    }
 }
 
 void PistaDeControl::Update() {
-    if (dentro_ && etiqueta) etiqueta->text = Texto();
+    if (dentro_ && etiqueta) Mostrar();
 }
 
 void PistaDeControl::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag(kTagPlayer) || !etiqueta) return;
     dentro_ = true;
-    etiqueta->text = Texto();
+    Mostrar();
 }
 
 void PistaDeControl::OnTriggerExit(Collider& other) {
@@ -46,7 +66,9 @@ void PistaDeControl::OnTriggerExit(Collider& other) {
 }
 
 void PistaDeControl::Describe(ClassBuilder<PistaDeControl>& c) {
-    c.field("clave", &PistaDeControl::clave).field("etiqueta", &PistaDeControl::etiqueta);
+    c.field("clave", &PistaDeControl::clave)
+        .field("etiqueta", &PistaDeControl::etiqueta)
+        .field("corazonesParaCallar", &PistaDeControl::corazonesParaCallar);
 }
 
 }  // namespace lumbre

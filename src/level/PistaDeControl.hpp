@@ -1,7 +1,8 @@
 #pragma once
 // A control hint over an area of a level: while the heroine is inside, the HUD's hint label
 // (empty otherwise) shows its text, in the chosen language, with "{H}", "{A}" and "{B}" naming the run, jump and
-// action controls of the device she was played with last (keyboard, gamepad or touch).
+// action controls of the device she was played with last (keyboard keys as the player bound them,
+// gamepad or touch). A hint about the hearts can stop showing once she holds enough of them.
 
 #include <string>
 
@@ -18,6 +19,7 @@ class PistaDeControl final : public Component {
 public:
     std::string clave;   // the text's key in the text tables
     Ref<Label> etiqueta; // the HUD label; found by its name "PistaText" when not given
+    int corazonesParaCallar = 0;  // with this many hearts or more the hint no longer shows; 0 = always
 
     void Start() override;
     /// Follows a change of device while she is inside.
@@ -29,6 +31,8 @@ public:
 
 private:
     std::string Texto() const;
+    bool Vigente() const;
+    void Mostrar();
     bool dentro_ = false;
 };
 

@@ -17,9 +17,12 @@ enum class Key { Up, Down, Left, Right, A, D, W, B, Space, Escape, Enter, F11, P
 /// The kinds of device a player plays with; prompts and the on-screen controls follow the last used.
 enum class InputDevice { Keyboard, Gamepad, Touch };
 
+class Settings;
+
 /// What a prompt calls the key or button bound to a virtual action ("Horizontal", "A_Button",
-/// "B_Button", "Pausa_Button") on a device, e.g. "B" on the keyboard, "X" on a gamepad.
-std::string ControlName(std::string_view action, InputDevice device);
+/// "B_Button", "Pausa_Button") on a device, e.g. "B" on the keyboard, "X" on a gamepad. Keyboard
+/// names follow the player's key bindings in `settings`, in English or Spanish.
+std::string ControlName(std::string_view action, InputDevice device, const Settings& settings, bool english);
 
 class Input {
 public:

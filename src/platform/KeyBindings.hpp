@@ -35,6 +35,10 @@ public:
     };
     /// Stores `keyName` as the action's key unless it is a menu key or another action's key.
     static Refusal Bind(Settings& settings, GameAction action, std::string_view keyName);
+
+    /// What a key is called to the player: SDL's English name, or in Spanish for the few a Spanish
+    /// player meets most ("Space" is "Espacio").
+    static std::string Label(std::string_view keyName, bool english);
 };
 
 }  // namespace lumbre

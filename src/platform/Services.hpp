@@ -40,6 +40,9 @@ public:
     virtual float Range(float min, float max) = 0;
     /// An int in [min, max) (max excluded); min when max <= min.
     virtual int RangeInt(int min, int max) = 0;
+    /// A scene starts: its numbers follow from the seed, the scene and how often it was loaded,
+    /// not from what ran before it, so a recorded level plays the same inside a longer run.
+    virtual void BeginScene(std::string_view scene, int visit) = 0;
 };
 
 /// The developer log: single lines, no levels.

@@ -307,6 +307,27 @@ TEST_F(Heroina, PushingAgainstAWallInTheAirSheStillFalls) {
     EXPECT_TRUE(nivel->CorrerHasta([&] { return nivel->EnElSuelo(); }, 1.0));
 }
 
+// Caught by a ledge's side just below its top (her feet box against the face), she never hangs
+// there on its friction: she gets onto the ledge or slides down to the floor, whether she pushes
+// towards it or not.
+TEST_F(Heroina, NeverHangsOnTheSideOfALedge) {
+    for (const float eje : {1.0f, 0.0f}) {
+        SCOPED_TRACE(eje);
+        Crear();
+        nivel->Bloque("Escalon", 3.0f, 1.0f, {2, 1});  // its left face at x = 2, its top at y = 1
+        Yo().setPosition({2.0f - 0.26f, 0.95f, 0});
+        player->rbd2->setVelocity({0, 0});
+        nivel->Eje(eje);
+        h.RunSeconds(1.0);
+        const float y = nivel->Posicion().y;
+        EXPECT_TRUE(nivel->EnElSuelo());
+        EXPECT_TRUE(std::abs(y) < 0.05f || std::abs(y - 1.0f) < 0.05f) << "hanging at y = " << y;
+        nivel.reset();
+        for (GameObject* raiz : h.engine().Roots()) h.engine().Destroy(*raiz);
+        h.RunFrames(1);
+    }
+}
+
 TEST_F(Heroina, TheDoubleJumpObjectShowsOnlyFromTheAirJumpToTheLanding) {
     Crear(OpcionesNivel{.objeto = 1});
     GameObject* objeto = player->ObjetoDobleSalto.get();

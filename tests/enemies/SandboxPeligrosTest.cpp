@@ -34,8 +34,10 @@ TEST(SandboxPeligros, EveryHazardIsPlacedAndWorking) {
     EXPECT_EQ(Contar<PicoQueCae>(h), 2);
     GameObject* cadena = h.engine().Find("BolaDeHierro");
     ASSERT_NE(cadena, nullptr);
+    h.engine().setTimeScale(0);  // its start, before any physics step
     h.RunFrames(1);
     EXPECT_EQ(cadena->position().y, 0.0f);  // the chain ball's jump to its start x
+    h.engine().setTimeScale(1);
 
     h.RunSeconds(4);
     EXPECT_GT(cadena->position().y, 4.0f);  // pulled back up by its chain, swinging above the ground

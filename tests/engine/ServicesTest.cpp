@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include "backends/desktop/FileSettings.hpp"
 #include "backends/headless/CapturedLog.hpp"
@@ -181,6 +182,22 @@ TEST(SmoothDamp, FollowsTheCriticallyDampedStep) {
     float v2 = 50;  // would overshoot: lands on the target with no speed
     EXPECT_EQ(SmoothDamp(9.9f, 10, v2, T, dt), 10.0f);
     EXPECT_EQ(v2, 0.0f);
+}
+
+// In a seeded run a scene draws the same numbers whatever was drawn before it, and a second visit
+// of the scene draws others.
+TEST(SeededRandom, EachSceneVisitDrawsFromItsOwnStart) {
+    auto sorteos = [](int sorteosAntes, int visitas) {
+        Harness h;
+        for (int i = 0; i < sorteosAntes; ++i) h.engine().random().Range(0, 1);
+        for (int v = 0; v < visitas; ++v) EXPECT_TRUE(h.LoadScene("SandboxFisica"));
+        std::vector<int> numeros;
+        for (int i = 0; i < 4; ++i) numeros.push_back(h.engine().random().RangeInt(0, 1'000'000));
+        return numeros;
+    };
+    EXPECT_EQ(sorteos(5, 1), sorteos(0, 1));
+    EXPECT_NE(sorteos(0, 2), sorteos(0, 1));
+    EXPECT_EQ(sorteos(3, 2), sorteos(0, 2));
 }
 
 TEST(Input, APressAndReleaseBetweenFramesCountsAsDownForOneFrame) {

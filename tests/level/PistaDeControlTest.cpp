@@ -5,6 +5,8 @@
 
 #include "core/PlayerController.hpp"
 #include "engine/Engine.hpp"
+#include "level/PistaDeControl.hpp"
+#include "platform/KeyBindings.hpp"
 #include "platform/Ui.hpp"
 #include "support/Harness.hpp"
 
@@ -30,9 +32,43 @@ TEST(PistaDeControl, TheExitDoorNamesTheActionButtonOfTheDeviceUsedLast) {
     h.RunFrames(1);
     EXPECT_EQ(pista->text, "X para abrir la puerta");
 
+    ASSERT_FALSE(KeyBindings::Bind(h.settings(), GameAction::Action, "E"));
+    input.ReportDevice(InputDevice::Keyboard);
+    h.RunFrames(1);
+    EXPECT_EQ(pista->text, "E para abrir la puerta") << "the key the player bound";
+
     heroina.setPosition({188, 13.1f});
     h.RunSeconds(0.3);
     EXPECT_EQ(pista->text, "") << "the hint goes when she leaves";
+}
+
+// The heart door's hint asks for the hearts only while some are missing.
+TEST(PistaDeControl, TheHeartDoorHintGoesQuietOnceTheFiveHeartsAreHeld) {
+    test::Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunSeconds(0.5);
+    const Label* pista = h.engine().Find("PistaText")->GetComponent<Label>();
+    const GameObject* puerta = nullptr;
+    const auto buscar = [&](const auto& self, GameObject& o) -> void {
+        if (const PistaDeControl* p = o.GetComponent<PistaDeControl>(); p && p->clave == "PISTA_NIVEL1_PUERTA_CORAZON")
+            puerta = &o;
+        for (GameObject* hijo : o.children()) self(self, *hijo);
+    };
+    for (GameObject* o : h.engine().Roots()) buscar(buscar, *o);
+    ASSERT_NE(puerta, nullptr);
+    PlayerController& heroina = *PlayerController::sharedInstance;
+    heroina.numeroDeCorazones = 4;
+    heroina.gameObject().setPosition(puerta->position() + Vec3{0, 0.1f, 0});
+    h.RunSeconds(0.3);
+    EXPECT_EQ(pista->text, "Reúne los 5 corazones y esta puerta se abrirá");
+    heroina.numeroDeCorazones = 5;
+    h.RunFrames(1);
+    EXPECT_EQ(pista->text, "") << "with the five hearts, while she stands there";
+    heroina.gameObject().setPosition(puerta->position() + Vec3{-12, 0.1f, 0});
+    h.RunSeconds(0.3);
+    heroina.gameObject().setPosition(puerta->position() + Vec3{0, 0.1f, 0});
+    h.RunSeconds(0.3);
+    EXPECT_EQ(pista->text, "") << "nor when she comes back";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "physics/PhysicsScene.hpp"
 
 namespace lumbre::test {
@@ -32,6 +34,24 @@ TEST(SandboxTest, SceneLoadsAndEverythingMovesAsBuilt) {
     EXPECT_NEAR(chainLength, 2.0f, 0.05f);
     EXPECT_FLOAT_EQ(e.Find("Pared")->position().x, 9.5f);
     EXPECT_TRUE(h.log().lines().empty());
+}
+
+// A level recorded on its own must play the same inside a longer run: the physics steps of a scene
+// do not depend on how long the game ran before it was loaded.
+TEST(SandboxTest, ASceneMovesTheSameWhateverRanBeforeIt) {
+    auto caidaDeLaCaja = [](int framesBefore) {
+        Harness h;
+        h.RunFrames(framesBefore);
+        EXPECT_TRUE(h.LoadScene("SandboxFisica"));
+        std::vector<float> alturas;
+        for (int i = 0; i < 30; ++i) {
+            h.RunFrames(1);
+            alturas.push_back(h.engine().Find("Caja")->position().y);
+        }
+        return alturas;
+    };
+    const std::vector<float> sinNadaAntes = caidaDeLaCaja(0);
+    for (const int frames : {1, 7, 61}) EXPECT_EQ(caidaDeLaCaja(frames), sinNadaAntes) << frames << " frames before";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/presentation/PointerRouter.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "engine/presentation/UiLayout.hpp"
+#include "backends/headless/MemorySettings.hpp"
+#include "platform/KeyBindings.hpp"
 #include "platform/ShowHide.hpp"
 #include "platform/TouchControls.hpp"
 #include "platform/Ui.hpp"
@@ -194,12 +196,28 @@ TEST_F(UiTest, TouchControlsShowOnlyWhileTouchIsTheDeviceUsedLast) {
 }
 
 TEST(ControlName, NamesTheKeyOrButtonOfAnActionOnEachDevice) {
+    const headless::MemorySettings sinCambios;
     const struct { const char* accion; InputDevice device; const char* nombre; } casos[] = {
         {"B_Button", InputDevice::Keyboard, "B"}, {"B_Button", InputDevice::Gamepad, "X"},
         {"B_Button", InputDevice::Touch, "B"},    {"A_Button", InputDevice::Keyboard, "\u2191"},
-        {"A_Button", InputDevice::Gamepad, "A"},  {"Pausa_Button", InputDevice::Keyboard, "Esc"},
-        {"Pausa_Button", InputDevice::Gamepad, "Start"}};
-    for (const auto& c : casos) EXPECT_EQ(ControlName(c.accion, c.device), c.nombre) << c.accion;
+        {"A_Button", InputDevice::Gamepad, "A"},  {"Horizontal", InputDevice::Keyboard, "\u2190 \u2192"},
+        {"Pausa_Button", InputDevice::Keyboard, "Esc"}, {"Pausa_Button", InputDevice::Gamepad, "Start"}};
+    for (const auto& c : casos) EXPECT_EQ(ControlName(c.accion, c.device, sinCambios, false), c.nombre) << c.accion;
+}
+
+// Keyboard prompts name the keys the player bound in the options, in the language shown.
+TEST(ControlName, KeyboardPromptsFollowTheKeyBindings) {
+    headless::MemorySettings ajustes;
+    ASSERT_FALSE(KeyBindings::Bind(ajustes, GameAction::Jump, "Space"));
+    ASSERT_FALSE(KeyBindings::Bind(ajustes, GameAction::Action, "E"));
+    ASSERT_FALSE(KeyBindings::Bind(ajustes, GameAction::Left, "J"));
+    ASSERT_FALSE(KeyBindings::Bind(ajustes, GameAction::Right, "Down"));
+    const struct { const char* accion; bool ingles; const char* nombre; } casos[] = {
+        {"A_Button", false, "Espacio"}, {"A_Button", true, "Space"}, {"B_Button", false, "E"},
+        {"Horizontal", true, "J \u2193"}, {"Pausa_Button", true, "Esc"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ControlName(c.accion, InputDevice::Keyboard, ajustes, c.ingles), c.nombre) << c.accion;
+    EXPECT_EQ(ControlName("B_Button", InputDevice::Gamepad, ajustes, true), "X") << "gamepads keep their buttons";
 }
 
 // Resolves object references by name in the running scene; nothing else is needed here.

@@ -85,6 +85,16 @@ Box2DWorld::Box2DWorld(engine::Engine& engine) : engine_(engine), world_({kGravi
 }
 
 void Box2DWorld::FrictionMixer::PreSolve(b2Contact* contact, const b2Manifold*) {
+    // Only what a body stands on grips: against a wall, or resting on a ledge's corner off its
+    // bottom, it slides instead of hanging there on its friction (the heroine once perched on
+    // ledge sides and corners that way).
+    constexpr float kSteepestGrippingNormalY = 0.9f;  // contacts more than ~25 degrees off upright
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    if (std::abs(manifold.normal.y) < kSteepestGrippingNormalY) {
+        contact->SetFriction(0.0f);
+        return;
+    }
     contact->SetFriction(std::max(contact->GetFixtureA()->GetFriction(), contact->GetFixtureB()->GetFriction()));
 }
 

@@ -98,16 +98,6 @@ const char* ActionName(GameAction action, bool english) {
     return "";
 }
 
-// Key names are SDL's English ones; the few a Spanish player meets most are said in Spanish.
-std::string KeyLabel(const std::string& name, bool english) {
-    if (english) return name;
-    static constexpr std::array<std::pair<std::string_view, const char*>, 5> kSpanishNames{
-        {{"Left", "Izquierda"}, {"Right", "Derecha"}, {"Up", "Arriba"}, {"Down", "Abajo"}, {"Space", "Espacio"}}};
-    for (const auto& [key, spanish] : kSpanishNames)
-        if (key == name) return spanish;
-    return name;
-}
-
 std::optional<GameAction> ActionOf(OptionsScreen::Row row) {
     switch (row) {
         case OptionsScreen::Row::KeyLeft: return GameAction::Left;
@@ -215,7 +205,7 @@ void OptionsScreen::Refresh() {
     const auto text = [&](Row row) -> std::string {
         if (const auto action = ActionOf(row)) {
             if (capturing_ == action) return en ? "Press a key…" : "Pulsa una tecla…";
-            return KeyLabel(KeyBindings::Chosen(s, *action), en);
+            return KeyBindings::Label(KeyBindings::Chosen(s, *action), en);
         }
         switch (row) {
             case Row::MasterVolume: return level(kMasterKey);
@@ -332,7 +322,7 @@ void OptionsScreen::FinishCapture(const std::string& keyName) {
         refusal_ = en ? "Esc, Enter, Tab, F11 and F12 belong to the menus: choose another key."
                       : "Esc, Enter, Tab, F11 y F12 son de los menús: elige otra tecla.";
     } else if (refusal.takenBy) {
-        refusal_ = (en ? "\"" + keyName + "\" is already the key for: " : "\"" + KeyLabel(keyName, false) + "\" ya es la tecla de: ") +
+        refusal_ = (en ? "\"" + keyName + "\" is already the key for: " : "\"" + KeyBindings::Label(keyName, false) + "\" ya es la tecla de: ") +
                    ActionName(*refusal.takenBy, en);
     }
     if (!refusal_.empty()) {
