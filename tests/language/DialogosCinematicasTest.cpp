@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeOracion{"Spanish row", 1, "UI_DIALOGO4_INICIO", "propia",
                       "¡Lumi, despierta! El valle se ha quedado a oscuras."},
         CasoDeOracion{"English row", 2, "UI_DIALOGO4_INICIO", "propia", "Lumi, wake up! The valley has gone dark."},
-        CasoDeOracion{"English ending row", 2, "UI_DIALOGO13_FINAL", "propia", "And so this story ends...\n for now."},
+        CasoDeOracion{"English ending row", 2, "UI_DIALOGO13_FINAL", "propia", "And so this story ends...\nfor now."},
         CasoDeOracion{"unknown key keeps the designers sentence", 2, "UI_NO_EXISTE", "Texto propio", "Texto propio"}),
     [](const auto& info) { return CamelName(info.param.name); });
 

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Cinematica{"CinematicaInicio", 2, 12, "Long ago, Lumbrevale shone with a thousand lights.",
                                  "Then go, Lumi! The whole valley is counting on you.", "Inicio", "Menu"},
                       Cinematica{"CinematicaFinal", 1, 14,
-                                 "El Rostro de la Pesadilla cayó\n y sus manos de piedra se quebraron.",
+                                 "El Rostro de la Pesadilla cayó\ny sus manos de piedra se quebraron.",
                                  "Gracias por jugar", "cinematicaFinal", "Creditos"}),
     [](const auto& info) { return std::string(info.param.escena); });
 
