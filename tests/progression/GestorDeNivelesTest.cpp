@@ -224,12 +224,7 @@ TEST(GestorDeNivelesEnElMenu, TheExitButtonAsksBeforeQuitting) {
     Harness h;
     ASSERT_TRUE(h.LoadScene("Menu"));
     h.RunSeconds(0.5);
-    const auto pulsar = [&](const char* boton) {
-        const auto centro = engine::ButtonCentre(h.engine(), boton);
-        ASSERT_TRUE(centro) << boton << " is not on screen";
-        ASSERT_TRUE(engine::ClickAt(h.engine(), *centro)) << boton;
-        h.RunFrames(2);
-    };
+    const auto pulsar = [&](const char* boton) { ASSERT_TRUE(h.Click(boton)) << boton; };
     const auto preguntando = [&] { return h.engine().Find("TextoPreguntaSalir") != nullptr; };
     EXPECT_FALSE(preguntando());
     pulsar("BotonSalir");

@@ -60,8 +60,7 @@ TEST(RecompensaDiariaDelMapa, TheClaimedRewardLooksSpentAndSaysWhenTheNextComes)
                (premio ? " +prize" : "") + (manana ? " +tomorrow" : "") + " " + boton.GetComponent<Image>()->sprite->frame;
     };
     EXPECT_EQ(estado(), "reacts +prize button_wide_normal");
-    ASSERT_TRUE(engine::ClickAt(h.engine(), *engine::ButtonCentre(h.engine(), "BotonRecompensa")));
-    h.RunFrames(2);
+    ASSERT_TRUE(h.Click("BotonRecompensa"));
     EXPECT_EQ(estado(), "spent +tomorrow button_wide_disabled");
 
     ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));  // the same day, later
@@ -77,11 +76,7 @@ TEST(RecompensaDiariaDelMapa, LockedRewardsSayWhatOpensThem) {
     Harness h;
     ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
     h.RunFrames(2);
-    const auto pulsar = [&](const char* boton) {
-        const auto centro = engine::ButtonCentre(h.engine(), boton);
-        ASSERT_TRUE(centro && engine::ClickAt(h.engine(), *centro)) << boton;
-        h.RunFrames(2);
-    };
+    const auto pulsar = [&](const char* boton) { ASSERT_TRUE(h.Click(boton)) << boton; };
     pulsar("Cofre");            // opened: locked for three hours from now
     pulsar("FondoRecompensa");  // the reward frame closed
     const int monedas = ObjetosNoDestruibles::sharedInstance->dineroDelJuego;
