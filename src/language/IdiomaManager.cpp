@@ -41,7 +41,7 @@ constexpr Fila kFilas[] = {
     {"UI_VIDA_EXTRA", "Vida + 1", "Life +1"},
     {"UI_VIDA_PAQUETE", "Paquete Vidas + 3", "Lives Pack + 3"},
     {"UI_SIN_OBJETOS", "Sin objeto", "No object"},
-    {"UI_COMPRA_APROBADA", "compra con éxito", "Purchase successful"},
+    {"UI_COMPRA_APROBADA", "Compra con éxito", "Purchase successful"},
     {"UI_COMPRA_RECHAZADA", "Lo siento. No tiene suficientes monedas de oro", "Sorry. You don't have enough Gold Coins"},
     {"UI_PAUSA", "PAUSA", "PAUSE"},
     {"UI_VOLVER_MENU", "VOLVER AL MENÚ", "BACK TO MENU"},
@@ -119,7 +119,7 @@ constexpr Fila kFilas[] = {
     {"UI_CREADO_POR", "Creado por:\nEl equipo de Lumbrevale", "Created by:\nThe Lumbrevale team"},
     {"UI_MUSICA_POR", "Música:\nCanciones originales del equipo de Lumbrevale", "Music:\nOriginal songs by the Lumbrevale team"},
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
-    {"UI_TRADUCCION_POR2", "Traducción\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
+    {"UI_TRADUCCION_POR2", "Traducción:\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
     // Captions of the menus and the level screens that had no key yet.
     {"UI_SALIR_BOTON", "Salir", "Exit"},
     {"UI_MAPA_TITULO", "Mapa de escenarios", "Level map"},
@@ -187,6 +187,12 @@ constexpr Fila kFilas[] = {
     {"DLG_NIVEL1_GUIA_1", "¡Buenos días, pequeña! Bienvenida a Lumbrevale.", "Good morning, little one! Welcome to Lumbrevale."},
     {"DLG_NIVEL1_GUIA_2", "Reúne los cinco corazones para abrir la gran puerta, y al final del camino encontrarás la salida.",
      "Gather the five hearts to open the great door; the way out waits at the end of the path."},
+    // The level map's rewards: the claimed daily reward, and what opens a locked one.
+    {"UI_RECOMPENSA_RECLAMADA", "Vuelve mañana por otra recompensa", "Come back tomorrow for another reward"},
+    {"UI_BLOQUEADO_MISIONES", "Completa las cinco misiones para ganar la recompensa",
+     "Complete all five missions to earn the reward"},
+    {"UI_BLOQUEADO_COFRE", "El cofre se abrirá de nuevo cuando termine la cuenta atrás",
+     "The chest opens again when the countdown ends"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {

@@ -7,6 +7,7 @@
 #include "language/EscenaIdiomaCambio.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/LocalizacionDeTextoIdioma.hpp"
+#include "language/MarcaDeIdioma.hpp"
 #include "language/PanelAparicionYDesaparicion.hpp"
 #include "language/SecuenciaCinematica.hpp"
 #include "language/SeleccionDeIdiomaUI.hpp"
@@ -19,6 +20,7 @@ void register_language_components(Registry& registry) {
     registry.Add<IdiomaManager>("IdiomaManager");
     registry.Add<SeleccionDeIdiomaUI>("SeleccionDeIdiomaUI");
     registry.Add<EscenaIdiomaCambio>("EscenaIdiomaCambio");
+    registry.Add<MarcaDeIdioma>("MarcaDeIdioma");
 
     // Localized labels
     registry.Add<LocalizacionDeTextoIdioma>("LocalizacionDeTextoIdioma");

@@ -35,6 +35,8 @@ Routine SecuenciaCinematica::Reproducir() {
         if (GameObject* destino = accion.target.get()) world().SendMessage(*destino, accion.operation, accion.arg);
 }
 
+void SecuenciaCinematica::Detener() { StopRoutines("Reproducir"); }
+
 void SecuenciaCinematica::Cambiar(Ref<GameObject>& anterior, const Ref<GameObject>& siguiente) {
     if (anterior.get() == siguiente.get()) return;
     if (GameObject* o = anterior.get()) o->SetActive(false);
@@ -52,7 +54,8 @@ void SecuenciaCinematica::Describe(ClassBuilder<SecuenciaCinematica>& c) {
         .field("ilustraciones", &SecuenciaCinematica::ilustraciones)
         .field("esperaInicial", &SecuenciaCinematica::esperaInicial)
         .field("segundosDeLectura", &SecuenciaCinematica::segundosDeLectura)
-        .field("alTerminar", &SecuenciaCinematica::alTerminar);
+        .field("alTerminar", &SecuenciaCinematica::alTerminar)
+        .op("Detener", &SecuenciaCinematica::Detener);
 }
 
 }  // namespace lumbre

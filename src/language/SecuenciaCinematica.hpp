@@ -29,6 +29,8 @@ public:
     std::vector<ButtonAction> alTerminar;
 
     Routine Reproducir();
+    /// Holds the cinematic on the shot it shows (a skip): no later shot comes up while it closes.
+    void Detener();
 
     void Awake() override;
     void Start() override;

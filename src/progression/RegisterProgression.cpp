@@ -2,6 +2,7 @@
 
 #include "platform/Registry.hpp"
 #include "progression/AdManager.hpp"
+#include "progression/AvisoRecompensaDiaria.hpp"
 #include "progression/DesbloqueandoCinematicas.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MapaDeEscenariosManager.hpp"
@@ -12,6 +13,7 @@
 #include "progression/PaginasWeb.hpp"
 #include "progression/TiendaManager.hpp"
 #include "progression/TimeManager.hpp"
+#include "progression/VitrinaDeTienda.hpp"
 
 namespace lumbre {
 
@@ -22,10 +24,12 @@ void register_progression_components(Registry& registry) {
 
     // Shop
     registry.Add<TiendaManager>("TiendaManager");
+    registry.Add<VitrinaDeTienda>("VitrinaDeTienda");
 
     // Daily missions
     registry.Add<MisionesDiarias>("MisionesDiarias");
     registry.Add<MisionesDiariasGUI>("MisionesDiariasGUI");
+    registry.Add<AvisoRecompensaDiaria>("AvisoRecompensaDiaria");
 
     // Rewarded adverts
     registry.Add<AdManager>("AdManager");

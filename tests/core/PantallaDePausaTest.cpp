@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/GameMaster.hpp"
 #include "core/PlayerController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/presentation/UiInput.hpp"
+#include "engine/presentation/UiLayout.hpp"
+#include "platform/Ui.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -58,6 +63,24 @@ TEST_F(PantallaDePausa, RestartAndBackToTheMapLeaveWithTimeRunning) {
             EXPECT_FALSE(GameMaster::sharedInstance->activo);
         }
     }
+}
+
+TEST_F(PantallaDePausa, TheTitleSitsOnAPanelThatHidesTheLevelsHint) {
+    const std::vector<engine::UiElement> dibujo = engine::LayoutUi(h.engine());
+    const auto posicion = [&](const char* nombre) {
+        return std::find_if(dibujo.begin(), dibujo.end(), [&](const auto& e) { return e.object->name() == nombre; });
+    };
+    const auto pista = posicion("PistaText"), titulo = posicion("PausaText");
+    ASSERT_NE(pista, dibujo.end());
+    ASSERT_NE(titulo, dibujo.end());
+    ASSERT_FALSE(pista->object->GetComponent<Label>()->text.empty()) << "the first hint shows at the start";
+    const engine::UiBox t = titulo->box;
+    const bool tapada = std::any_of(pista + 1, titulo, [&](const engine::UiElement& e) {
+        const Image* imagen = e.object->GetComponent<Image>();
+        return imagen && imagen->sprite && e.box.x <= t.x && e.box.y <= t.y && e.box.x + e.box.w >= t.x + t.w &&
+               e.box.y + e.box.h >= t.y + t.h;
+    });
+    EXPECT_TRUE(tapada) << "the hint shows through behind the pause title";
 }
 
 }  // namespace

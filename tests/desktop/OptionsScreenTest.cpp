@@ -212,7 +212,7 @@ TEST(OptionsInALevel, OpenFromThePauseScreenAndComeBackToIt) {
     EXPECT_EQ(h.engine().Find("Opciones"), nullptr);
     EXPECT_TRUE(paused());
     h.RunSeconds(0.5);
-    EXPECT_EQ(focused(), "BotonReanudar");
+    EXPECT_EQ(focused(), "BotonOpcionesPausa");  // back on the button that opened them
     test::TapKey(h, window, SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(paused());
     EXPECT_EQ(h.engine().activeSceneName(), "Nivel1");

@@ -192,5 +192,36 @@ TEST(SecuenciaCinematica, TheSkipButtonLeavesTheIntroThroughTheClosingFade) {
     EXPECT_EQ(h.engine().activeSceneName(), "Menu");
 }
 
+// A skip before the first shot: the screen only closes, no shot comes up on the way out.
+class SaltoTemprano : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SaltoTemprano, NoShotComesUpAfterAnEarlySkip) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene(GetParam()));
+    h.RunSeconds(0.3);
+    h.engine().Find("BotonOmitir")->GetComponent<Button>()->Press();
+    const auto* secuencia = h.FindAnywhere("Secuencia")->GetComponent<SecuenciaCinematica>();
+    for (int frame = 0; frame < 180 && h.engine().activeSceneName() == GetParam(); ++frame) {
+        for (const Ref<GameObject>& toma : secuencia->tomas)
+            ASSERT_FALSE(toma->activeSelf()) << toma->name() << " came up at frame " << frame;
+        h.RunFrames(1);
+    }
+    EXPECT_NE(h.engine().activeSceneName(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cinematicas, SaltoTemprano, ::testing::Values("CinematicaInicio", "CinematicaFinal"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(SecuenciaCinematica, TheClosingCurtainHidesTheSkipButtonsFocusFrame) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("CinematicaInicio"));
+    h.RunSeconds(3.0);
+    Button* omitir = h.engine().Find("BotonOmitir")->GetComponent<Button>();
+    EXPECT_TRUE(omitir->focusedLook);  // the keyboard's way out while the captions run
+    omitir->Press();
+    h.RunFrames(2);
+    EXPECT_FALSE(omitir->focusedLook);  // no frame floats over the black
+}
+
 }  // namespace
 }  // namespace lumbre::test

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
              "You got: \n 10 gold coins \n 3 extra lives"},
         Fila{"Privacidad", "UI_POLITICA_DE_PRIVACIDAD_BOTON", "Podrá ver la política de privacidad \n ®Lumbrevale 2019",
              "You can see the privacy policy \n ®Lumbrevale 2019"},
-        Fila{"CompraAprobada", "UI_COMPRA_APROBADA", "compra con éxito", "Purchase successful"},
+        Fila{"CompraAprobada", "UI_COMPRA_APROBADA", "Compra con éxito", "Purchase successful"},
         Fila{"CompraRechazada", "UI_COMPRA_RECHAZADA", "Lo siento. No tiene suficientes monedas de oro",
              "Sorry. You don't have enough Gold Coins"},
         Fila{"TiempoFalta", "UI_RECOMPENSA_TIEMPO_FALTA", "Siguiente Recompensa: \n", "Next reward: \n"},
@@ -109,7 +109,7 @@ TEST(TablasDeTextos, CreditRowsStartWithTheirTitleLine) {
     const std::vector<std::array<const char*, 3>> titulos = {
         {"UI_CREDITOS_ESCENA", "Créditos:\n", "Credits:\n"},     {"UI_CREADO_POR", "Creado por:\n", "Created by:\n"},
         {"UI_MUSICA_POR", "Música:\n", "Music:\n"},              {"UI_NARRATIVO_POR", "Diseño Narrativo:\n", "Narrative design:\n"},
-        {"UI_TRADUCCION_POR2", "Traducción\n", "Translation:\n"}};
+        {"UI_TRADUCCION_POR2", "Traducción:\n", "Translation:\n"}};
     for (const auto& [clave, titulo, title] : titulos) {
         EXPECT_EQ(es.at(clave).rfind(titulo, 0), 0u) << clave;
         EXPECT_EQ(en.at(clave).rfind(title, 0), 0u) << clave;

@@ -109,6 +109,19 @@ TEST_F(ButtonGrid, APanelDrawnOverTheScreenTakesTheFocusUntilItCloses) {
     EXPECT_EQ(focused(), one);
 }
 
+TEST_F(ButtonGrid, AFocusedButtonThatLeavesTheScreenHandsTheFocusToItsNearestNeighbour) {
+    Tap(nav::kRight);
+    ASSERT_EQ(focused(), two);
+    two->gameObject().SetActive(false);
+    h.RunFrames(1);
+    EXPECT_EQ(focused(), four);  // straight below, nearer than the row's ends
+    Tap(nav::kUp);
+    ASSERT_EQ(focused(), one);  // two is gone: up from four the nearest is one, ahead of three
+    one->setEnabled(false);
+    h.RunFrames(1);
+    EXPECT_EQ(focused(), four) << "the nearest button still there";
+}
+
 TEST_F(ButtonGrid, LockedButtonsAreSkippedUnlessTheyCanSayWhy) {
     two->interactable = false;
     h.RunFrames(1);

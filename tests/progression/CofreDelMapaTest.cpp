@@ -66,7 +66,8 @@ TEST(CofreDelMapa, OnePressPaysSavesCountsShowsTheFrameAndLocksForThreeHours) {
 
     EXPECT_TRUE(engine::ClickAt(h.engine(), kCentroDePantalla));  // anywhere closes the frame
     EXPECT_FALSE(fondo.activeSelf());
-    EXPECT_FALSE(PulsarElCofre(h));
+    EXPECT_TRUE(PulsarElCofre(h));  // locked: it only says when it opens again
+    EXPECT_FALSE(fondo.activeSelf());
     EXPECT_EQ(registro.dineroDelJuego, 10);
 
     // Back on the map later: the reward came from the save file, the chest is still locked.

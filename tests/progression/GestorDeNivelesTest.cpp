@@ -16,6 +16,8 @@
 #include "platform/Ui.hpp"
 #include "progression/GestorDeNiveles.hpp"
 #include "progression/MisionesDiarias.hpp"
+#include "engine/presentation/FocusNavigator.hpp"
+#include "engine/presentation/UiInput.hpp"
 #include "support/Harness.hpp"
 #include "support/ParamNames.hpp"
 
@@ -215,6 +217,43 @@ TEST(GestorDeNiveles, CountsAPlayedLevelAndQuits) {
     EXPECT_FALSE(f.h.app().quitRequested());
     f.Gestor().SalirDelJuego();
     EXPECT_TRUE(f.h.app().quitRequested());
+}
+
+// The Menu's exit button (or Esc) asks first: No (or Esc again) goes back to the Menu, Yes quits.
+TEST(GestorDeNivelesEnElMenu, TheExitButtonAsksBeforeQuitting) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Menu"));
+    h.RunSeconds(0.5);
+    const auto pulsar = [&](const char* boton) { ASSERT_TRUE(h.Click(boton)) << boton; };
+    const auto preguntando = [&] { return h.engine().Find("TextoPreguntaSalir") != nullptr; };
+    EXPECT_FALSE(preguntando());
+    pulsar("BotonSalir");
+    EXPECT_TRUE(preguntando());
+    EXPECT_FALSE(h.app().quitRequested());
+    const Button* jugar = h.engine().Find("BotonJugar")->GetComponent<Button>();
+    EXPECT_NE(engine::ButtonAt(h.engine(), *engine::ButtonCentre(h.engine(), "BotonJugar")), jugar)
+        << "the Menu answers under the question";
+    pulsar("BotonSalirNo");
+    EXPECT_FALSE(preguntando());
+    EXPECT_FALSE(h.app().quitRequested());
+
+    Input& in = h.engine().mutableInput();
+    const auto esc = [&] {
+        h.RunSeconds(0.5);
+        in.SetButton(engine::ui_nav::kCancel, "test", true);
+        h.RunFrames(1);
+        in.SetButton(engine::ui_nav::kCancel, "test", false);
+        h.RunFrames(1);
+    };
+    esc();
+    EXPECT_TRUE(preguntando()) << "Esc on the Menu asks to leave";
+    esc();
+    EXPECT_FALSE(preguntando()) << "Esc answers no";
+    EXPECT_FALSE(h.app().quitRequested());
+
+    pulsar("BotonSalir");
+    pulsar("BotonSalirSi");
+    EXPECT_TRUE(h.app().quitRequested());
 }
 
 // The shipped map's level button loads the level and then counts it as played; a level whose

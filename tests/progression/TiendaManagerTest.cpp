@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
+#include "engine/presentation/FocusNavigator.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
 #include "language/IdiomaManager.hpp"
 #include "platform/GameObject.hpp"
@@ -23,7 +25,7 @@
 namespace lumbre::test {
 namespace {
 
-constexpr const char* kAprobadaEsp = "compra con éxito";
+constexpr const char* kAprobadaEsp = "Compra con éxito";
 constexpr int kPrecioAmbar = 400;  // the shipped shop's prices
 constexpr int kPrecioChispa = 250;
 constexpr const char* kAprobadaFallback = "Compra con éxito";
@@ -460,6 +462,67 @@ TEST(TiendaManagerEnElJuego, BackInTheShopEveryBoughtItemCanBeChosenAgain) {
     EXPECT_EQ(j.Registro().numListaPlayer, 2);
 }
 
+// The window shows what is the player's: a mark on the chosen character and object, and no price
+// or buy button left on what is bought.
+TEST(TiendaManagerEnElJuego, TheWindowMarksTheChosenOnesAndRetiresWhatIsBought) {
+    Juego j(1000);
+    j.Pulsar("BotonTienda");
+    const auto mostrado = [&](const char* nombre) { return j.h.engine().Find(nombre) != nullptr; };
+    const char* marcas[] = {"ElegidoLumi", "ElegidoNoa", "ElegidoAmbar", "ElegidoAlas", "ElegidoNube",
+                            "ElegidoChispa", "ElegidoSinObjeto"};
+    const auto marcadas = [&] {
+        std::string out;
+        for (const char* m : marcas)
+            if (mostrado(m)) out += std::string(out.empty() ? "" : " ") + m;
+        return out;
+    };
+    EXPECT_EQ(marcadas(), "ElegidoLumi ElegidoAlas");
+    for (const char* oferta : {"BotonComprarNoa", "PrecioNoa", "BotonComprarNube", "PrecioNube"})
+        EXPECT_TRUE(mostrado(oferta)) << oferta;
+
+    j.Pulsar("BotonComprarNoa");
+    j.Pulsar("BotonComprarNube");
+    for (const char* oferta : {"BotonComprarNoa", "PrecioNoa", "IconoPrecioNoa", "BotonComprarNube", "PrecioNube"})
+        EXPECT_FALSE(mostrado(oferta)) << oferta << " is still for sale";
+    EXPECT_TRUE(mostrado("BotonComprarAmbar"));
+    EXPECT_EQ(marcadas(), "ElegidoLumi ElegidoAlas") << "buying does not choose";
+
+    j.Pulsar("BotonPersonajeNoa");
+    j.Pulsar("BotonSinObjeto");
+    EXPECT_EQ(marcadas(), "ElegidoNoa ElegidoSinObjeto");
+    j.Pulsar("BotonObjetoNube");
+    EXPECT_EQ(marcadas(), "ElegidoNoa ElegidoNube");
+}
+
+// By keyboard: once an offer is bought its button leaves, and the focus moves onto the heroine just
+// bought, not back to the first offer, where a second Enter would buy a life unasked.
+TEST(TiendaManagerEnElJuego, AfterAPurchaseByKeyboardTheFocusStaysByTheOffer) {
+    Juego j(1000);
+    j.Pulsar("BotonTienda");
+    j.h.RunSeconds(0.5);
+    Input& in = j.h.engine().mutableInput();
+    const auto tocar = [&](std::string_view boton) {
+        in.SetButton(boton, "test", true);
+        j.h.RunFrames(1);
+        in.SetButton(boton, "test", false);
+        j.h.RunFrames(1);
+    };
+    const auto enfocado = [&] {
+        const Button* b = j.h.engine().focus().focused();
+        return b ? b->gameObject().name() : std::string();
+    };
+    for (int i = 0; i < 10 && enfocado() != "BotonComprarAmbar"; ++i) tocar(engine::ui_nav::kNext);
+    ASSERT_EQ(enfocado(), "BotonComprarAmbar");
+    tocar(engine::ui_nav::kSubmit);
+    EXPECT_TRUE(j.Registro().personajeCompradoCheck[2]);
+    EXPECT_EQ(enfocado(), "BotonPersonajeAmbar");
+    const int vidas = j.Registro().numeroDeVIdas;
+    j.h.RunSeconds(0.5);
+    tocar(engine::ui_nav::kSubmit);
+    EXPECT_EQ(j.Registro().numListaPlayer, 2);
+    EXPECT_EQ(j.Registro().numeroDeVIdas, vidas);
+}
+
 // Two purchases beyond the first items, then the game is closed and started again from the same
 // data folder: both are still bought, the shop sells neither again and the coins stay spent.
 TEST(TiendaManagerEnElJuego, EveryPurchaseOutlastsARestart) {
@@ -484,7 +547,8 @@ TEST(TiendaManagerEnElJuego, EveryPurchaseOutlastsARestart) {
     EXPECT_EQ(registro.objetoDcompradoCheck, (std::vector<bool>{true, false, true}));
     for (const char* boton : {"BotonPersonajeAmbar", "BotonObjetoChispa"})
         EXPECT_TRUE(h.engine().Find(boton)->GetComponent<Button>()->interactable) << boton;
-    h.engine().Find("BotonComprarAmbar")->GetComponent<Button>()->Press();
+    EXPECT_EQ(h.engine().Find("BotonComprarAmbar"), nullptr) << "the bought offer is still in the window";
+    h.FindAnywhere("BotonComprarAmbar")->GetComponent<Button>()->Press();
     h.RunFrames(2);
     EXPECT_EQ(registro.dineroDelJuego, 700 - kPrecioAmbar - kPrecioChispa) << "sold twice";
     std::filesystem::remove_all(guardado);

@@ -8,6 +8,7 @@
 #include "engine/Registration.hpp"
 #include "engine/SeededRandom.hpp"
 #include "engine/data/DataSceneSource.hpp"
+#include "engine/presentation/UiInput.hpp"
 
 namespace lumbre::test {
 
@@ -85,6 +86,13 @@ GameObject* Harness::FindAnywhere(std::string_view name) {
     for (GameObject* root : engine_->Roots())
         if (GameObject* found = FindBelow(*root, name)) return found;
     return nullptr;
+}
+
+bool Harness::Click(std::string_view buttonName) {
+    const auto centre = engine::ButtonCentre(*engine_, buttonName);
+    if (!centre || !engine::ClickAt(*engine_, *centre)) return false;
+    RunFrames(2);
+    return true;
 }
 
 void Harness::RunFrames(int n, double frameSeconds) {

@@ -59,6 +59,9 @@ public:
     bool LoadScene(std::string_view name);
     /// An object of the scene by name, shown or hidden (the engine's Find sees active ones only).
     GameObject* FindAnywhere(std::string_view name);
+    /// A player's click on the middle of the shown button of that name, then two frames; false
+    /// when no such button is on screen or nothing there answers.
+    bool Click(std::string_view buttonName);
     /// Runs `n` frames of `frameSeconds` each; the fake clock moves with them.
     void RunFrames(int n, double frameSeconds = kFrameSeconds);
     /// Runs whole frames of 1/60 s until `seconds` have passed.

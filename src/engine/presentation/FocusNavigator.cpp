@@ -26,20 +26,57 @@ bool Focusable(const Button& b) {
 struct Entry {
     Button* button;
     UiBox box;
+    bool hidden;  // under a picture drawn above it: Esc still reaches it, the focus does not
 };
 
-// Shown, enabled buttons in drawing order that no other button covers.
+// The outermost canvas object that `object` is drawn on.
+const GameObject* OuterCanvas(const GameObject& object) {
+    const GameObject* canvas = nullptr;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->GetComponent<Canvas>()) canvas = o;
+    return canvas;
+}
+
+bool Encloses(const UiBox& outer, const UiBox& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
+// A visible picture, such as a closing curtain or the dimming behind a pop-up.
+bool DrawsAPicture(const GameObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    return image && image->enabled() && image->color.a > 0;
+}
+
+// Shown, enabled buttons in drawing order that no other button covers; those that a picture of a
+// canvas drawn above theirs hides whole (a fade over the screen; not a passing notice) are marked.
 std::vector<Entry> Reachable(Engine& engine) {
-    std::vector<Entry> all;
-    for (const UiElement& e : LayoutUi(engine))
-        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled()) all.push_back({b, e.box});
+    struct Drawn {
+        Button* button;
+        UiBox box;
+        int layer;  // canvases are laid out one after another: a higher layer draws above
+    };
+    std::vector<Drawn> buttons, pictures;
+    const GameObject* canvas = nullptr;
+    int layer = 0;
+    for (const UiElement& e : LayoutUi(engine)) {
+        if (const GameObject* outer = OuterCanvas(*e.object); outer != canvas) {
+            canvas = outer;
+            ++layer;
+        }
+        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled()) buttons.push_back({b, e.box, layer});
+        else if (DrawsAPicture(*e.object)) pictures.push_back({nullptr, e.box, layer});
+    }
     std::vector<Entry> out;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Vec2 c = all[i].box.centre();
-        const bool covered =
-            std::any_of(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end(),
-                        [&](const Entry& above) { return above.box.Contains(c); });
-        if (!covered) out.push_back(all[i]);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Drawn& b = buttons[i];
+        const Vec2 c = b.box.centre();
+        const auto over = [&](const Drawn& above) { return above.box.Contains(c); };
+        const bool underButton = std::any_of(buttons.begin() + static_cast<std::ptrdiff_t>(i) + 1, buttons.end(), over);
+        const bool underPicture = std::any_of(pictures.begin(), pictures.end(), [&](const Drawn& p) {
+            return p.layer > b.layer && Encloses(p.box, b.box);
+        });
+        if (!underButton) out.push_back({b.button, b.box, underPicture});
     }
     return out;
 }
@@ -81,6 +118,21 @@ Button* Toward(const std::vector<Entry>& candidates, const Button* focus, Vec2 d
     return best;
 }
 
+// The candidate whose centre lies nearest to `point`, or null.
+Button* Nearest(const std::vector<Entry>& candidates, Vec2 point) {
+    Button* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Entry& e : candidates) {
+        const Vec2 d = e.box.centre() - point;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (e.button->interactable && distance < bestDistance) {
+            bestDistance = distance;
+            best = e.button;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void FocusNavigator::SetFocus(Button* button) {
@@ -93,14 +145,31 @@ void FocusNavigator::Frame(Engine& engine) {
     const std::vector<Entry> reachable = Reachable(engine);
     std::vector<Entry> candidates;
     std::copy_if(reachable.begin(), reachable.end(), std::back_inserter(candidates),
-                 [](const Entry& e) { return Focusable(*e.button); });
+                 [](const Entry& e) { return !e.hidden && Focusable(*e.button); });
     const auto isCandidate = [&](const Button* b) {
         return std::any_of(candidates.begin(), candidates.end(), [&](const Entry& e) { return e.button == b; });
     };
     if (!focus_ || !isCandidate(focus_.get())) {
-        Button* first = DefaultFocus(candidates);
-        if (first) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;
-        SetFocus(first);
+        // A screen drawn over the focused button takes the focus and gives it back when it
+        // closes; a focused button that leaves its screen (a bought offer) hands it to its nearest
+        // neighbour; a new scene starts at its default button.
+        Button* old = focus_.get();
+        Button* next = nullptr;
+        if (old && old->enabled() && old->gameObject().activeInHierarchy()) {
+            returnTo_.reset(old);
+        } else if (engine.sceneHistory().size() == focusScene_) {
+            next = isCandidate(returnTo_.get()) ? returnTo_.get() : Nearest(candidates, focusCentre_);
+            returnTo_.reset();
+        }
+        if (!next) next = DefaultFocus(candidates);
+        if (next) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;
+        SetFocus(next);
+    }
+    if (const auto at = std::find_if(candidates.begin(), candidates.end(),
+                                     [&](const Entry& e) { return e.button == focus_.get(); });
+        at != candidates.end()) {
+        focusCentre_ = at->box.centre();
+        focusScene_ = engine.sceneHistory().size();
     }
 
     const Input& in = engine.input();

@@ -7,9 +7,12 @@
 // opened it (Esc opening the pause screen) does not close it again. Only buttons a click could reach count: a panel drawn over a screen
 // (a pop-up, the pause panel, the options) takes the focus until it closes.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
+#include "platform/Math.hpp"
 #include "platform/Ref.hpp"
 #include "platform/Ui.hpp"
 
@@ -42,6 +45,9 @@ private:
     void SetFocus(Button* button);
 
     Ref<Button> focus_;
+    Ref<Button> returnTo_;        // the button under the screen that holds the focus now
+    Vec2 focusCentre_;            // where the focused button was last seen
+    std::size_t focusScene_ = std::numeric_limits<std::size_t>::max();  // the scene load it was seen in
     std::int64_t chooseFromUs_ = 0;  // real time from which the focused button may be chosen
 };
 
