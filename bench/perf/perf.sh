@@ -5,7 +5,7 @@
 # fresh Xvfb and data folder; one discarded warm-up per cell fills the page and shader caches.
 # Prints a table per renderer. SCREEN=1920x1080x24 FULLSCREEN=1 measures full screen at 1080p.
 # Results under $PERF_WORK/results/<renderer>/<mode>_<n>/ (default build/perf).
-# Needs: xvfb xauth time x11-utils xdotool imagemagick libx11-dev (scripts/install-deps --perf).
+# Needs: xvfb xauth time x11-utils imagemagick libx11-dev (scripts/install-deps --perf).
 set -eu
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)

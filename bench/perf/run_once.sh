@@ -8,7 +8,7 @@
 # threads_a.txt / threads_b.txt (per-thread CPU ticks at the start / end of the sampling
 # window), shot.png (the screen after the window), game.log, ud/ (a fresh data folder).
 # Knobs: WINDOW_S (sampling window, default 20), SETTLE_S (wait after the first frame, default 3),
-# FULLSCREEN=1 (the window takes the whole screen after the first frame), LUMBRE_BIN, LUMBRE_ASSETS, LUMBRE_INPUT,
+# FULLSCREEN=1 (the window is as large as the screen), LUMBRE_BIN, LUMBRE_ASSETS, LUMBRE_INPUT,
 # LUMBRE_SEED, PERF_WORK (helpers and the Mesa shader cache); SDL_RENDER_DRIVER and the like
 # are inherited.
 set -u
@@ -51,6 +51,14 @@ XVFB_PID=$(ps --ppid $PPID -o pid=,comm= | awk '$2=="Xvfb"{print $1}' | head -1)
 "$HERE/xwatch" "$OUT/xwatch.txt" 40 & XW=$!
 for i in $(seq 500); do grep -q ready "$OUT/xwatch.txt" 2>/dev/null && break; sleep 0.01; done
 
+if [ -n "${FULLSCREEN:-}" ]; then
+  # Bare Xvfb has no window manager to honour F11 or a resize from outside, so the game is
+  # started with a window as large as the screen, from the settings it keeps.
+  read -r SW SH < <(xdpyinfo | awk '/dimensions:/{split($2,d,"x"); print d[1], d[2]}')
+  printf '{"ints":{"ventanaAncho":%d,"ventanaAlto":%d},"texts":{}}\n' "$SW" "$SH" > "$OUT/ud/settings.json"
+  echo "window ${SW}x${SH}" >> "$OUT/proc.txt"
+fi
+
 cd "$OUT"
 T0=$(ns)
 /usr/bin/time -v -o "$OUT/time.txt" \
@@ -67,13 +75,6 @@ echo "load_start $(cut -d' ' -f1-3 /proc/loadavg)" >> "$OUT/proc.txt"
 
 # wait for the first presented frame (the first line with a frame index >= 0)
 for i in $(seq 3000); do [ -f "$OUT/swaps.txt" ] && awk '$2>=0{f=1} END{exit !f}' "$OUT/swaps.txt" && break; sleep 0.01; done
-if [ -n "${FULLSCREEN:-}" ]; then
-  # Bare Xvfb has no window manager to honour F11, so the window is given the whole screen.
-  W=$(xdotool search --name Lumbrevale | head -1)
-  read -r SW SH < <(xdpyinfo | awk '/dimensions:/{split($2,d,"x"); print d[1], d[2]}')
-  xdotool windowmove "$W" 0 0 windowsize "$W" "$SW" "$SH"
-  echo "window $W resized to ${SW}x${SH}" >> "$OUT/proc.txt"
-fi
 sleep "$SETTLE_S"
 
 # sampling window

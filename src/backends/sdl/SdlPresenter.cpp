@@ -50,10 +50,10 @@ int RenderDriverIndex(const std::string& name) {
 }
 
 // Mesa's software GL (llvmpipe) spreads each frame over a rasterizer thread per core, and at the
-// art's small resolution the hand-offs cost more than the drawing: one rasterizer thread beside
-// the game's own costs two thirds of the CPU at the same frame rate. The variable is read only by
-// that driver, when the renderer's GL screen opens, and is set just for that moment (a player's
-// own value wins) so programs the game starts (a browser) do not inherit it.
+// art's small resolution the hand-offs cost more than the drawing: two rasterizer threads still
+// hold 60 frames a second on a 1080p screen for less CPU than one per core. The variable is read
+// only by that driver, when the renderer's GL screen opens, and is set just for that moment (a
+// player's own value wins) so programs the game starts (a browser) do not inherit it.
 class RasterizerThreads {
 public:
     RasterizerThreads() : set_(std::getenv(kVariable) == nullptr) {
@@ -67,7 +67,7 @@ public:
 
 private:
     static constexpr const char* kVariable = "LP_NUM_THREADS";
-    static constexpr const char* kThreads = "1";
+    static constexpr const char* kThreads = "2";
     bool set_;
 };
 

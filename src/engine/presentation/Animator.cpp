@@ -1,7 +1,9 @@
 #include "platform/Animator.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/AnimationData.hpp"
 #include "engine/Engine.hpp"
@@ -23,6 +25,19 @@ struct Animator::Impl {
     int state = -1;
     float time = 0;       // seconds spent in the current state
     long shown = -1;      // frames shown since entering the state (counts on across loops)
+    // Where the frames show, looked up again only after the engine's tree changed: components
+    // come and go only with such a change.
+    std::optional<std::uint64_t> targetsAt;
+    SpriteRenderer* renderer = nullptr;
+    Image* image = nullptr;
+
+    void FindTargets(Animator& animator) {
+        const std::uint64_t changes = engine::EngineOf(animator).treeChanges();
+        if (targetsAt == changes) return;
+        targetsAt = changes;
+        renderer = animator.GetComponent<SpriteRenderer>();
+        image = renderer ? nullptr : animator.GetComponent<Image>();
+    }
 
     const AnimState* current() const { return data && state >= 0 ? &data->states[state] : nullptr; }
 
@@ -97,15 +112,16 @@ void Show(Animator& animator, Animator::Impl& impl, long k) {
 
 // The frame shown goes onto the object's sprite renderer (or, on an interface object, its image),
 // over whatever else set it.
-void ShowSprite(Animator& animator, const Animator::Impl& impl) {
+void ShowSprite(Animator& animator, Animator::Impl& impl) {
     const AnimState* s = impl.current();
     if (!s || impl.shown < 0) return;
     const SpriteRef& frame = s->frames[FrameIndex(*s, impl.shown)];
     if (!frame) return;
-    if (auto* renderer = animator.GetComponent<SpriteRenderer>())
-        renderer->sprite = frame;
-    else if (auto* image = animator.GetComponent<Image>())
-        image->sprite = frame;
+    impl.FindTargets(animator);
+    if (impl.renderer)
+        impl.renderer->sprite = frame;
+    else if (impl.image)
+        impl.image->sprite = frame;
 }
 
 void Enter(Animator& animator, Animator::Impl& impl, int state) {
