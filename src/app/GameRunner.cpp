@@ -4,9 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <SDL.h>
 
@@ -42,16 +40,11 @@ std::filesystem::path DefaultDataDir() {
 }
 
 std::optional<std::vector<InputEvent>> LoadScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << file.string() << ": cannot open the input script\n";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     InputScriptError error;
-    auto events = ParseInputScript(text.str(), error);
-    if (!events) std::cerr << file.string() << ":" << error.line << ": " << error.what << "\n";
+    auto events = LoadInputScript(file, error);
+    if (!events && error.line > 0) std::cerr << file.string() << ":" << error.line << ": " << error.what << "\n";
+    if (!events && error.line == 0)
+        std::cerr << (file.has_parent_path() ? file.parent_path().string() + "/" : "") << error.what << "\n";
     return events;
 }
 }  // namespace
@@ -107,9 +100,10 @@ int RunGame(const CommandLine& cl) {
     auto app = std::make_unique<desktop::DesktopApp>(dataDir, storing, logRef, !cl.headless);
     if (cl.keepRunning) app->keepRunning();
     services.app = std::move(app);
-    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *services.clock, inFolder("adverts.txt"));
+    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *notices, *services.clock, inFolder("adverts.txt"));
     auto notifications =
-        std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef);
+        std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef,
+                                                        *notices);
     std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get(), notices.get()};
     services.adverts = std::move(adverts);
     services.notifications = std::move(notifications);

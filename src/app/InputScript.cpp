@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Engine.hpp"
@@ -13,6 +14,45 @@ namespace {
 constexpr const char* kSource = "script";
 
 bool IsButtonName(const std::string& n) { return n == "A_Button" || n == "B_Button" || n == "Up" || n == "B"; }
+
+// An included script lies beside the one that names it: no folders, no way out of that folder.
+bool IsPlainFileName(const std::string& n) {
+    return n != "." && n != ".." && n.find_first_of("/\\") == std::string::npos;
+}
+
+constexpr int kMaxIncludeDepth = 4;  // a piece may include pieces; a loop stops here
+
+std::optional<std::vector<InputEvent>> LoadFile(const std::filesystem::path& file, int depth, InputScriptError& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = {0, file.filename().string() + ": cannot open the input script"};
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto events = ParseInputScript(text.str(), error);
+    if (!events) {
+        // Where in an included piece: its name and line, as the top file's line says nothing.
+        if (depth > 0) error = {0, file.filename().string() + ":" + std::to_string(error.line) + ": " + error.what};
+        return std::nullopt;
+    }
+    std::vector<InputEvent> joined;
+    for (InputEvent& e : *events) {
+        if (e.verb != InputEvent::Verb::Include) {
+            if (depth == 0 || e.verb != InputEvent::Verb::Quit) joined.push_back(std::move(e));
+            continue;
+        }
+        if (depth + 1 > kMaxIncludeDepth) {
+            error = {0, file.filename().string() + ": includes nested more than " + std::to_string(kMaxIncludeDepth) +
+                            " deep (does a script include itself?)"};
+            return std::nullopt;
+        }
+        auto piece = LoadFile(file.parent_path() / e.name, depth + 1, error);
+        if (!piece) return std::nullopt;
+        joined.insert(joined.end(), std::make_move_iterator(piece->begin()), std::make_move_iterator(piece->end()));
+    }
+    return joined;
+}
 
 void SetNamed(engine::Engine& engine, const std::string& name, bool held) {
     Input& input = engine.mutableInput();
@@ -41,9 +81,12 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         std::string first;
         if (!(in >> first)) continue;
         InputEvent e;
-        if (first == "from") {
-            e.verb = InputEvent::Verb::From;
-            if (!(in >> e.name)) return fail("expected a scene name after 'from'");
+        if (first == "from" || first == "include") {
+            e.verb = first == "from" ? InputEvent::Verb::From : InputEvent::Verb::Include;
+            if (!(in >> e.name)) return fail("expected a " + std::string(first == "from" ? "scene" : "file") +
+                                             " name after '" + first + "'");
+            if (e.verb == InputEvent::Verb::Include && !IsPlainFileName(e.name))
+                return fail("'" + e.name + "' is not a file name beside this script");
             std::string extra;
             if (in >> extra) return fail("unexpected '" + extra + "' at the end");
             events.push_back(std::move(e));
@@ -85,11 +128,16 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
         }
         std::string extra;
         if (e.verb != InputEvent::Verb::Press && (in >> extra)) return fail("unexpected '" + extra + "' at the end");
-        if (!events.empty() && events.back().verb != InputEvent::Verb::From && e.at < events.back().at)
+        if (!events.empty() && events.back().verb != InputEvent::Verb::From &&
+            events.back().verb != InputEvent::Verb::Include && e.at < events.back().at)
             return fail("times must not go backwards");
         events.push_back(std::move(e));
     }
     return events;
+}
+
+std::optional<std::vector<InputEvent>> LoadInputScript(const std::filesystem::path& file, InputScriptError& error) {
+    return LoadFile(file, 0, error);
 }
 
 void InputScriptPlayer::Apply(engine::Engine& engine, double runSeconds) {
@@ -138,7 +186,8 @@ void InputScriptPlayer::Fire(engine::Engine& engine, const InputEvent& e) {
                 engine.log().Write("press: no hay un botón visible llamado '" + e.name + "'");
             break;
         case InputEvent::Verb::Quit: engine.app().Quit(); break;
-        case InputEvent::Verb::From: break;
+        case InputEvent::Verb::From:
+        case InputEvent::Verb::Include: break;
     }
 }
 

@@ -2,9 +2,11 @@
 // Scripted input for replays and tests: one event per line, `<seconds> <verb> [args]`, `#` starts
 // a comment. Verbs: `axis Horizontal <v>`, `down|up|tap <A_Button|B_Button|Up|B>`,
 // `click <x> <y>` (logical 1280×720), `press <object name>`, `quit`. A line `from <scene>` (no
-// time) makes the times after it count from the next load of that scene, so a script can be
-// joined from pieces recorded one scene at a time.
+// time) makes the times after it count from the next load of that scene, and a line
+// `include <file>` (no time) plays a script that lies beside this one, without its `quit`, so a
+// whole game can be joined from pieces recorded one level at a time.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +20,10 @@ class Engine;
 namespace lumbre::app {
 
 struct InputEvent {
-    enum class Verb { Axis, Down, Up, Tap, Click, Press, Quit, From };
+    enum class Verb { Axis, Down, Up, Tap, Click, Press, Quit, From, Include };
     double at = 0;
     Verb verb = Verb::Quit;
-    std::string name;  // axis, button, object or scene name
+    std::string name;  // axis, button, object, scene or included file name
     float value = 0;   // axis value
     Vec2 point{};      // click position
 };
@@ -32,7 +34,12 @@ struct InputScriptError {
 };
 
 /// Parses a whole script; the first malformed line stops it with its number and what is wrong.
+/// `include` lines stay as they are (see LoadInputScript).
 std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text, InputScriptError& error);
+
+/// Reads and parses a script file and splices in the scripts its `include` lines name, from the
+/// same folder; an error names the file and line where it is.
+std::optional<std::vector<InputEvent>> LoadInputScript(const std::filesystem::path& file, InputScriptError& error);
 
 /// Feeds due events into the engine at the start of each frame (hooked to Engine::beforeFrame).
 class InputScriptPlayer {

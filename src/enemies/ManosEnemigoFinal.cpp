@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DamageChuzos.hpp"
 #include "enemies/CaraCuerpoEnemigoFinal.hpp"
 #include "platform/Animator.hpp"
 #include "platform/AudioSource.hpp"
@@ -17,7 +18,9 @@ namespace {
 constexpr float kSuavizadoSegundos = 0.2f;     // smoothing time of the horizontal follow
 constexpr float kPreparacionSegundos = 1.2f;   // clenched before the drop
 constexpr float kCaidaSegundos = 1.0f;         // dynamic, under gravity
+constexpr float kCaidaMaximaSegundos = 4.0f;   // a hand still in the air falls on until it lands
 constexpr float kReposoSegundos = 2.0f;        // static where it fell
+constexpr float kAscensoSegundos = 1.0f;       // rising towards home after the rest
 constexpr float kSubidaSegundos = 3.0f;        // from the end of the clench to following again
 constexpr Vec2 kEmpujeDeCaida{0, -1};          // newtons, for the first step of the drop
 constexpr float kAnchoDeLluvia = 12.0f;        // units either side of `pos`
@@ -46,7 +49,8 @@ void ManosEnemigoFinal::Update() {
     const float sx = SmoothDamp(aqui.x, player->position().x, posicionActual.x, kSuavizadoSegundos, dt);
 
     const float dx = player->position().x - posicionInicial->position().x;
-    if (dx < targetMinEjeX || dx > targetMaxEjeX) {
+    // A dead hand no longer follows or attacks: it drifts back home and stays there.
+    if (Muerta() || dx < targetMinEjeX || dx > targetMaxEjeX) {
         o.setPosition(MoveTowards(aqui, posicionInicial->position(), velocidadMovimiento * dt));
         return;
     }
@@ -59,33 +63,59 @@ void ManosEnemigoFinal::Update() {
     }
 }
 
+// One attack at a time: asked again on every frame tick of an open window, it starts only once.
 void ManosEnemigoFinal::Ataque() {
     const CaraCuerpoEnemigoFinal* cara = Cara();
-    if (cara && cara->activarAtaque) StartRoutine("PasosAtaque", PasosAtaque());
+    if (cara && cara->activarAtaque && !atacando_ && !Muerta()) StartRoutine("PasosAtaque", PasosAtaque());
 }
 
-// Runs overlap: one starts on every frame tick of an open window with the heroine inside.
 Routine ManosEnemigoFinal::PasosAtaque() {
+    atacando_ = true;
     if (anim) anim->SetBool("PreparandoAtaque", true);
     co_await WaitSeconds(kPreparacionSegundos);
 
+    aterrizo_ = false;
     if (rb2d) {
         rb2d->setType(BodyType::Dynamic);
         rb2d->AddForce(kEmpujeDeCaida);
     }
     co_await WaitSeconds(kCaidaSegundos);
+    const double caida = world().time().time;
+    while (rb2d && !aterrizo_ && world().time().time - caida < kCaidaMaximaSegundos - kCaidaSegundos)
+        co_await NextFrame();
 
     if (rb2d) rb2d->setType(BodyType::Static);
     co_await WaitSeconds(kReposoSegundos);
 
+    // It unclenches at once and rises for a second; it follows again once the rise is long over.
+    const double ascenso = world().time().time;
     PasoHaciaCasa();
     co_await NextFrame();
-
     if (anim) anim->SetBool("PreparandoAtaque", false);
-    co_await WaitSeconds(kSubidaSegundos);
+    while (world().time().time - ascenso < kAscensoSegundos) {
+        PasoHaciaCasa();
+        co_await NextFrame();
+    }
+    co_await WaitSeconds(kSubidaSegundos - kAscensoSegundos);
 
     movement = true;
+    atacando_ = false;
     co_await NextFrame();
+}
+
+bool ManosEnemigoFinal::Muerta() const { return energiaEnemigo <= 0; }
+
+// Broken, it lets go of any attack, floats again and no longer hurts on touch.
+void ManosEnemigoFinal::Rendirse() {
+    if (auto* golpe = GetComponent<DamageChuzos>()) golpe->setEnabled(false);
+    StopRoutines("PasosAtaque");
+    atacando_ = false;
+    movement = true;
+    if (rb2d) {
+        rb2d->setType(BodyType::Kinematic);
+        rb2d->setVelocity({});
+    }
+    if (anim) anim->SetBool("PreparandoAtaque", false);
 }
 
 void ManosEnemigoFinal::PasoHaciaCasa() {
@@ -99,6 +129,7 @@ void ManosEnemigoFinal::OnTriggerEnter(Collider& other) {
     const GameObject& entra = other.gameObject();
     CaraCuerpoEnemigoFinal* cara = Cara();
     if (entra.CompareTag("Ground")) {
+        aterrizo_ = true;
         if (audioSourseManos) audioSourseManos->Play();
         MetodoCayendoObjetos();
         if (cara) cara->activarAtaque = false;
@@ -121,6 +152,7 @@ void ManosEnemigoFinal::DamageEnemigo(int puntos) {
 // Energy stops at zero; every hit at zero raises the flag and the bool again.
 void ManosEnemigoFinal::MuerteDeMano() {
     if (energiaEnemigo > 0) return;
+    Rendirse();
     MuerteSegunMano();
     if (anim) anim->SetBool("Muerte", true);
 }

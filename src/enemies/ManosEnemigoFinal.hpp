@@ -2,7 +2,8 @@
 // One hand of the final boss. It hovers over the arena following the heroine horizontally while
 // she is inside its window; when the face opens the attack window over her it clenches, drops to
 // the ground (setting off a rain of falling objects on impact), rests and rises to follow again.
-// Objects tagged "DamageParaEnemigo" that enter it cost it energy; at zero it raises its death flag.
+// Objects tagged "DamageParaEnemigo" that enter it cost it energy; at zero it raises its death flag,
+// lets go of any attack and floats home for good.
 
 #include <array>
 #include <string_view>
@@ -71,6 +72,11 @@ private:
     Routine PasosAtaque();
     /// One frame's step towards home.
     void PasoHaciaCasa();
+    bool Muerta() const;
+    void Rendirse();
+
+    bool atacando_ = false;  // an attack run is under way
+    bool aterrizo_ = false;  // the dropping hand has met the ground
 };
 
 }  // namespace lumbre

@@ -27,6 +27,31 @@ namespace fs = std::filesystem;
 struct Carrera {
     nlohmann::json report;
     fs::path dataDir;
+
+    std::vector<std::string> Escenas() const {
+        std::vector<std::string> escenas;
+        for (const auto& s : report["scenes"]) escenas.push_back(s["name"].get<std::string>());
+        return escenas;
+    }
+    /// save.dat at the end; none (and `error` says why) when it is missing or unreadable.
+    std::optional<DataSave> Guardado(std::string& error) const {
+        std::ifstream save(dataDir / "save.dat", std::ios::binary);
+        if (!save) {
+            error = "no save.dat";
+            return std::nullopt;
+        }
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), {});
+        DataSave guardado;
+        if (!ReadDataSave(bytes, guardado, error)) return std::nullopt;
+        return guardado;
+    }
+    /// An int of settings.json at the end; -1 when it has none.
+    int Ajuste(const std::string& clave) const {
+        std::ifstream ajustes(dataDir / "settings.json");
+        const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
+        if (!settings.is_object()) return -1;
+        return settings.value("ints", nlohmann::json::object()).value(clave, -1);
+    }
 };
 
 struct ReplayDeNivel {
@@ -66,7 +91,8 @@ Carrera Jugar(const fs::path& replay, const std::optional<DataSave>& guardado, c
         std::ofstream(data / "save.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1" +
+    // A replay that goes wrong stops at the run-time limit instead of playing on forever.
+    const std::string command = std::string("\"") + LUMBRE_GAME_EXE + "\" --headless --seed 1 --seconds 1800" +
                                 (escena.empty() ? std::string() : " --scene " + escena) + " --assets \"" +
                                 LUMBRE_SOURCE_ASSETS + "\" --input \"" + replay.string() + "\" --report \"" +
                                 report.string() + "\" --data-dir \"" + data.string() + "\" --fps " +
@@ -89,18 +115,14 @@ TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
     const Carrera c = Jugar(replay, caso.guardado, caso.ajustes);
     ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
 
-    std::vector<std::string> escenas;
-    for (const auto& s : c.report["scenes"]) escenas.push_back(s["name"].get<std::string>());
-    EXPECT_EQ(escenas, caso.escenas);
+    EXPECT_EQ(c.Escenas(), caso.escenas);
     const auto& record = c.report["record"];
     EXPECT_EQ(record["nivelesDesbloqueados"], caso.nivelesDesbloqueados);
 
-    std::ifstream save(c.dataDir / "save.dat", std::ios::binary);
-    ASSERT_TRUE(save) << "no save.dat";
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(save)), {});
-    DataSave guardado;
     std::string error;
-    ASSERT_TRUE(ReadDataSave(bytes, guardado, error)) << error;
+    const std::optional<DataSave> alFinal = c.Guardado(error);
+    ASSERT_TRUE(alFinal) << error;
+    const DataSave& guardado = *alFinal;
     EXPECT_EQ(guardado.nivelesDesbloqueados, caso.nivelesDesbloqueados);
     EXPECT_GT(guardado.dineroDelJuego, caso.guardado ? caso.guardado->dineroDelJuego : 0);
     EXPECT_EQ(guardado.dineroDelJuego, record["dineroDelJuego"]);
@@ -118,11 +140,7 @@ TEST_P(NivelesReplay, FromTheMapThroughTheLevelAndBack) {
         }
     }
 
-    std::ifstream ajustes(c.dataDir / "settings.json");
-    const nlohmann::json settings = nlohmann::json::parse(ajustes, nullptr, false);
-    for (const auto& [clave, valor] : caso.misiones) {
-        EXPECT_EQ(settings.value("ints", nlohmann::json::object()).value(clave, -1), valor) << clave;
-    }
+    for (const auto& [clave, valor] : caso.misiones) EXPECT_EQ(c.Ajuste(clave), valor) << clave;
     fs::remove_all(c.dataDir.parent_path());
 }
 
@@ -149,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReplayDeNivel>& info) {
         return info.param.replay + (info.param.ajustes.empty() ? "" : "ConAsistencias");
     });
+
+// The whole game as a new player meets it: from an empty data folder and the game's own first
+// scene, through every level in order, to the ending and back to the Menu.
+TEST(JuegoCompleto, FromTheLanguageChoiceToTheCreditsAndBackToTheMenu) {
+    const fs::path replay = fs::path(LUMBRE_SOURCE_ASSETS).parent_path() / "tests/replays/Juego.input";
+    const Carrera c = Jugar(replay, std::nullopt, "", "");
+    ASSERT_TRUE(c.report.is_object()) << "no report in " << c.dataDir.parent_path();
+    const std::vector<std::string> esperadas = {
+        "EscenaIdioma", "CinematicaInicio", "Menu",   "MapaDeEcsenarios", "Nivel1",          "MapaDeEcsenarios",
+        "Nivel2",       "MapaDeEcsenarios", "Nivel3", "MapaDeEcsenarios", "Nivel4",          "MapaDeEcsenarios",
+        "Nivel5",       "CinematicaFinal",  "Creditos", "Menu"};
+    EXPECT_EQ(c.Escenas(), esperadas);
+
+    std::string error;
+    const std::optional<DataSave> guardado = c.Guardado(error);
+    ASSERT_TRUE(guardado) << error;
+    EXPECT_EQ(guardado->nivelesDesbloqueados, 5);
+    EXPECT_GT(guardado->numeroDeVIdas, 0);
+    EXPECT_EQ(c.Ajuste("cinematicaFinal"), 1);
+    EXPECT_EQ(c.Ajuste("idIdioma"), 1);
+    fs::remove_all(c.dataDir.parent_path());
+}
 
 class NivelesReplayFps : public ::testing::TestWithParam<int> {};
 

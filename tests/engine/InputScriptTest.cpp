@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "app/InputScript.hpp"
 #include "support/Harness.hpp"
 
@@ -50,12 +57,59 @@ TEST(InputScript, BadLinesNameTheLineAndTheFault) {
         {"1 quit\ninf quit", 2, "not a time"},
         {"from", 1, "scene name"},
         {"from Menu Tienda", 1, "unexpected"},
+        {"include", 1, "file name"},
+        {"include ../secreto.input", 1, "not a file name beside"},
+        {"include /tmp/x.input", 1, "not a file name beside"},
+        {"include ..", 1, "not a file name beside"},
     };
     for (const auto& c : cases) {
         InputScriptError error;
         EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.what.find(c.fault), std::string::npos) << c.text << " -> " << error.what;
+    }
+}
+
+class InputScriptFiles : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lumbre-include-" + std::to_string(::getpid()));
+};
+
+// A whole game joined from level pieces: each piece plays in place, without its own quit.
+TEST_F(InputScriptFiles, AnIncludedPiecePlaysInPlaceWithoutItsQuit) {
+    Write("nivel.input", "1 axis Horizontal 1\n2 tap A_Button\n3 quit\n");
+    Write("juego.input", "0.5 press Jugar\nfrom Mapa\ninclude nivel.input\nfrom Mapa\ninclude nivel.input\n9 quit\n");
+    InputScriptError error;
+    const auto events = LoadInputScript(dir / "juego.input", error);
+    ASSERT_TRUE(events) << error.line << ": " << error.what;
+    std::vector<InputEvent::Verb> verbs;
+    for (const InputEvent& e : *events) verbs.push_back(e.verb);
+    using V = InputEvent::Verb;
+    EXPECT_EQ(verbs, (std::vector<V>{V::Press, V::From, V::Axis, V::Tap, V::From, V::Axis, V::Tap, V::Quit}));
+    EXPECT_DOUBLE_EQ(events->back().at, 9.0);
+}
+
+TEST_F(InputScriptFiles, AFaultInsideAPieceNamesThePieceAndItsLine) {
+    struct Case {
+        std::string piece;  // nivel.input's text; empty: no such file
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"1 tap A_Button\n2 jump\n", "nivel.input:2: unknown verb"},
+        {"", "nivel.input: cannot open"},
+        {"include nivel.input\n", "nested more than"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "nivel.input");
+        if (!c.piece.empty()) Write("nivel.input", c.piece);
+        Write("juego.input", "from Mapa\ninclude nivel.input\n");
+        InputScriptError error;
+        EXPECT_FALSE(LoadInputScript(dir / "juego.input", error)) << c.fault;
+        EXPECT_NE(error.what.find(c.fault), std::string::npos) << error.what;
     }
 }
 
