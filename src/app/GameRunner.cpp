@@ -100,9 +100,10 @@ int RunGame(const CommandLine& cl) {
     auto app = std::make_unique<desktop::DesktopApp>(dataDir, storing, logRef, !cl.headless);
     if (cl.keepRunning) app->keepRunning();
     services.app = std::move(app);
-    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *services.clock, inFolder("adverts.txt"));
+    auto adverts = std::make_unique<desktop::DesktopAdverts>(logRef, *notices, *services.clock, inFolder("adverts.txt"));
     auto notifications =
-        std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef);
+        std::make_unique<desktop::DesktopNotifications>(inFolder("notifications.json"), *services.clock, logRef,
+                                                        *notices);
     std::vector<engine::FrameService*> frameServices{adverts.get(), notifications.get(), notices.get()};
     services.adverts = std::move(adverts);
     services.notifications = std::move(notifications);

@@ -179,6 +179,7 @@ void Engine::WakeComponent(Component& c) {
 }
 
 void Engine::Awaken(const std::vector<GameObject*>& roots) {
+    TreeChanged();  // the builder gave these objects their components and flags without telling
     std::vector<GameObject*> objects;
     for (GameObject* root : roots) CollectTree(*root, objects);
     std::vector<Component*> order;

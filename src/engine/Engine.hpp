@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/AudioDevice.hpp"
@@ -119,11 +121,16 @@ public:
     /// Every enabled component of an active object of type T.
     template <class T>
     std::vector<T*> ActiveComponents() {
+        auto [found, added] = activeByType_.try_emplace(std::type_index(typeid(T)));
+        std::vector<Component*>& cached = found->second;
+        if (added)
+            for (GameObject* o : objectOrder())
+                if (o->activeInHierarchy())
+                    for (auto& c : o->components())
+                        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) cached.push_back(t);
         std::vector<T*> out;
-        for (GameObject* o : objectOrder())
-            if (o->activeInHierarchy())
-                for (auto& c : o->components())
-                    if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) out.push_back(t);
+        out.reserve(cached.size());
+        for (Component* c : cached) out.push_back(static_cast<T*>(c));
         return out;
     }
     /// Calls the operation by name on one component (delayed calls, animation events).
@@ -159,6 +166,7 @@ private:
     void TreeChanged() {
         objectOrder_.reset();
         for (auto& list : passLists_) list.reset();
+        activeByType_.clear();
         ++treeChanges_;
     }
     void UpdateShake(float dt);
@@ -190,6 +198,9 @@ private:
     // pass's hook, in scene order), rebuilt at the first pass after a change; a running pass keeps
     // the list it began with.
     std::array<std::shared_ptr<const std::vector<Ref<Component>>>, 3> passLists_;
+    // For each class asked for, its enabled components on active objects, in scene order, kept
+    // until the tree changes: interface and camera lookups every frame stay off the other objects.
+    std::unordered_map<std::type_index, std::vector<Component*>> activeByType_;
     std::uint64_t treeChanges_ = 0;
     std::vector<GameObject*> roots_;                  // top-level objects in scene order
     std::vector<GameObject*> persistent_;

@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "backends/desktop/AdvertPanel.hpp"
 #include "backends/desktop/DesktopAdverts.hpp"
+#include "backends/headless/RecordedNotices.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Ui.hpp"
@@ -57,9 +60,10 @@ struct Escena {
         EXPECT_TRUE(engine::ClickAt(h.engine(), *centro));
     }
     headless::CapturedLog log;
+    headless::RecordedNotices avisos;
     headless::FakeClock reloj;
     std::filesystem::path historial = HistorialVacio();
-    desktop::DesktopAdverts anuncios{log, reloj, historial};
+    desktop::DesktopAdverts anuncios{log, avisos, reloj, historial};
     Oyente oyente;
     Harness h;  // last, so the engine goes before the service it calls
 };
@@ -171,12 +175,63 @@ TEST(DesktopAdverts, ARewardedVideoIsOfferedOnlyAFewTimesAnHour) {
     EXPECT_TRUE(e.anuncios.IsReady("video"));
     EXPECT_EQ(e.anuncios.SecondsUntilReady("video"), 0);
 
-    desktop::DesktopAdverts otraVez(e.log, e.reloj, e.historial);  // the game started again
+    desktop::DesktopAdverts otraVez(e.log, e.avisos, e.reloj, e.historial);  // the game started again
     otraVez.Initialize("0000000", false);
     EXPECT_FALSE(otraVez.IsReady("rewardedVideoDinero"));
     e.reloj.Advance(3600 - 3 * 600);
     EXPECT_TRUE(otraVez.IsReady("rewardedVideoDinero"));
     EXPECT_TRUE(e.anuncios.IsReady("rewardedVideoDinero"));
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A damaged history is moved aside whole before the next showing rewrites the file, the player is
+// told, and the lines that could be read still hold the limit.
+TEST(DesktopAdverts, ADamagedHistoryIsKeptAsideAndItsReadableLinesStillCount) {
+    const char* damaged[] = {"video 12 doce\n", "video 99999999999999999999\n", "video 1.5\n"};
+    for (const char* line : damaged) {
+        SCOPED_TRACE(line);
+        Escena e;
+        const std::string now = std::to_string(e.reloj.Now().Ticks());
+        const std::string text = "rewardedVideoDinero " + now + " " + now + " " + now + "\n" + line;
+        std::ofstream(e.historial) << text;
+        desktop::DesktopAdverts otraVez(e.log, e.avisos, e.reloj, e.historial);
+        otraVez.Initialize("0000000", false);
+        EXPECT_FALSE(otraVez.IsReady("rewardedVideoDinero"));
+        EXPECT_TRUE(e.log.Contains("dañado"));
+        const std::filesystem::path aside = e.historial.string() + ".rejected";
+        EXPECT_TRUE(e.avisos.Contains("The record of adverts watched could not be read. A copy is at " +
+                                      aside.string()));
+
+        e.anuncios.Initialize("0000000", false);
+        ASSERT_TRUE(VerUnoEntero(e, "rewardedVideo"));  // writes the history again
+        EXPECT_EQ(ReadAll(aside), text);
+        std::filesystem::remove(aside);
+    }
+}
+
+// When the damaged history cannot be moved aside (every name for a copy is taken), it is never
+// written over.
+TEST(DesktopAdverts, ADamagedHistoryThatCannotBeMovedIsNeverWrittenOver) {
+    Escena e;
+    std::ofstream(e.historial) << "video doce\n";
+    for (int n = 1; n <= 1000; ++n)
+        std::ofstream(e.historial.string() + ".rejected" + (n == 1 ? std::string() : "-" + std::to_string(n)));
+    desktop::DesktopAdverts otraVez(e.log, e.avisos, e.reloj, e.historial);
+    e.h.engine().addFrameService(otraVez);
+    otraVez.Initialize("0000000", false);
+    otraVez.Show("rewardedVideo");
+    e.h.RunFrames(1);
+    e.h.RunSeconds(AdvertPanel::kAdvertSeconds + 0.5);
+    e.Cerrar();
+    e.h.RunFrames(1);
+    EXPECT_EQ(ReadAll(e.historial), "video doce\n");
+    EXPECT_TRUE(e.avisos.Contains("could not be read nor moved aside: it will not be written over"));
+    for (int n = 1; n <= 1000; ++n)
+        std::filesystem::remove(e.historial.string() + ".rejected" + (n == 1 ? std::string() : "-" + std::to_string(n)));
 }
 
 TEST(DesktopAdverts, ThePanelNamesWhatIsWatchedNotThePlacementId) {

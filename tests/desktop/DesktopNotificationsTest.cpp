@@ -1,11 +1,13 @@
 // The desktop build's notification stand-in: the schedule kept in the data folder across runs,
 // a notification due while the game runs raises the event and shows a toast for a few seconds,
-// one due while the game was closed is dropped, a damaged file is reported and left behind.
+// one due while the game was closed is dropped, a damaged file is kept aside and the player told.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/desktop/DesktopNotifications.hpp"
@@ -18,6 +20,11 @@ namespace lumbre::test {
 namespace {
 
 constexpr DateTime kDiez{2026, 6, 15, 10, 0, 0};
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 Notification Aviso(DateTime cuando, std::string titulo = "Continua tu aventura") {
     return {std::move(titulo), "Ve por mas calabozos", "icon_smalllv", "icon_largelv", cuando, ""};
@@ -39,7 +46,7 @@ struct Escena {
     }
     /// The service as a new run of the game finds it.
     void Arrancar() {
-        avisos = std::make_unique<desktop::DesktopNotifications>(archivo, h.clock(), h.log());
+        avisos = std::make_unique<desktop::DesktopNotifications>(archivo, h.clock(), h.log(), h.notices());
         reenvio.actual = avisos.get();
         avisos->SubscribeReceived([this](const ReceivedNotification& n) { recibidos.push_back(n); });
     }
@@ -130,7 +137,9 @@ TEST(DesktopNotifications, ANotificationDueWhileTheGameWasClosedIsDroppedAtStart
     EXPECT_TRUE(e.h.log().Contains("con el juego cerrado"));
 }
 
-TEST(DesktopNotifications, ADamagedFileIsReportedAndSchedulingStartsAfresh) {
+// A damaged schedule is moved aside untouched before anything writes the file again, and the
+// player is told where the copy is.
+TEST(DesktopNotifications, ADamagedFileIsKeptAsideAndSchedulingStartsAfresh) {
     const char* damaged[] = {
         "{\"nextId\": 4, \"scheduled\": [{\"id\": 1",
         "{\"nextId\": 1e20, \"scheduled\": []}",
@@ -146,8 +155,27 @@ TEST(DesktopNotifications, ADamagedFileIsReportedAndSchedulingStartsAfresh) {
         e.Arrancar();
         EXPECT_TRUE(e.h.log().Contains("dañado"));
         EXPECT_TRUE(e.avisos->pending().empty());
-        EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez), "channel_id"), 1);
+        EXPECT_EQ(e.avisos->Schedule(Aviso(kDiez.AddDays(1)), "channel_id"), 1);
+        const std::filesystem::path aside = e.archivo.string() + ".rejected";
+        EXPECT_EQ(ReadAll(aside), text);
+        EXPECT_TRUE(e.h.notices().Contains("The scheduled notifications could not be read. A copy is at " +
+                                           aside.string()));
+        e.Arrancar();
+        EXPECT_EQ(e.avisos->pending().size(), 1u) << "the new schedule is kept";
     }
+}
+
+// When the damaged file cannot be moved aside (here every name for a copy is taken), it is never
+// written over.
+TEST(DesktopNotifications, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
+    Escena e;
+    std::ofstream(e.archivo) << "{\"nextId\": 0";
+    for (int n = 1; n <= 1000; ++n)
+        std::ofstream(e.archivo.string() + ".rejected" + (n == 1 ? std::string() : "-" + std::to_string(n)));
+    e.Arrancar();
+    e.avisos->Schedule(Aviso(kDiez.AddDays(1)), "channel_id");
+    EXPECT_EQ(ReadAll(e.archivo), "{\"nextId\": 0");
+    EXPECT_TRUE(e.h.notices().Contains("could not be read nor moved aside: it will not be written over"));
 }
 
 TEST(DesktopNotifications, IdentifiersStartAgainAfterTheLargestAndSkipPendingOnes) {

@@ -1,11 +1,12 @@
 #include "backends/desktop/DesktopAdverts.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "backends/desktop/AdvertPanel.hpp"
+#include "backends/desktop/RefusedFile.hpp"
 #include "engine/Engine.hpp"
 #include "platform/AtomicFile.hpp"
 #include "platform/DateTime.hpp"
@@ -34,35 +35,47 @@ const char* ResultName(ShowResult r) {
 }
 }  // namespace
 
-DesktopAdverts::DesktopAdverts(Log& log, const Clock& clock, std::filesystem::path historyFile)
-    : log_(log), clock_(clock), historyFile_(std::move(historyFile)) {
+DesktopAdverts::DesktopAdverts(Log& log, Notices& notices, const Clock& clock, std::filesystem::path historyFile)
+    : log_(log), notices_(notices), clock_(clock), historyFile_(std::move(historyFile)) {
     LoadHistory();
 }
 
-// One line per placement: its id, then the ticks of each showing.
+// One line per placement: its id, then the ticks of each showing. A damaged file is set aside
+// whole; the lines that could be read still count towards the limit.
 void DesktopAdverts::LoadHistory() {
-    if (historyFile_.empty()) return;
-    std::ifstream in(historyFile_);
-    if (!in) return;
+    std::error_code ec;
+    if (historyFile_.empty() || !std::filesystem::exists(std::filesystem::symlink_status(historyFile_, ec))) return;
+    std::string why;
+    const auto text = ReadWholeFile(historyFile_, why);
+    std::istringstream in(text.value_or(""));
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; text && std::getline(in, line); ++number) {
         std::istringstream words(line);
-        std::string placement;
+        std::string placement, word;
         words >> placement;
         std::deque<std::int64_t> times;
-        std::int64_t ticks = 0;
-        while (words >> ticks) times.push_back(ticks);
-        if (!words.eof() || placement.empty()) {
-            log_.Write("Anuncios: el archivo " + historyFile_.string() + " está dañado en la línea " +
-                       std::to_string(number) + "; se ignora esa línea");
+        bool readable = !placement.empty();
+        while (readable && words >> word) {
+            std::int64_t ticks = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ticks);
+            readable = error == std::errc() && end == word.data() + word.size();
+            times.push_back(ticks);
+        }
+        if (!readable) {
+            if (why.empty()) why = "línea " + std::to_string(number) + " ilegible";
             continue;
         }
         shownAt_[placement] = std::move(times);
     }
+    if (why.empty()) return;
+    constexpr RefusedFileTexts kTexts{"Anuncios", "las veces que se vieron los anuncios",
+                                      "The record of adverts watched", "Se usa lo que se pudo leer.",
+                                      "What could be read is used."};
+    keepOffDisk_ = !SetAsideRefusedFile(historyFile_, why, kTexts, log_, notices_);
 }
 
 void DesktopAdverts::StoreHistory() {
-    if (historyFile_.empty()) return;
+    if (historyFile_.empty() || keepOffDisk_) return;
     std::ostringstream out;
     for (const auto& [placement, times] : shownAt_) {
         out << placement;

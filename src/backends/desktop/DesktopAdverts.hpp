@@ -23,6 +23,7 @@ namespace lumbre {
 class Clock;
 class GameObject;
 class Log;
+class Notices;
 }  // namespace lumbre
 
 namespace lumbre::desktop {
@@ -32,8 +33,10 @@ public:
     static constexpr int kRewardedPerHour = 3;
     static constexpr double kLimitWindowSeconds = 3600;
 
-    /// `historyFile` keeps when the rewarded placements were shown (empty = this run only).
-    DesktopAdverts(Log& log, const Clock& clock, std::filesystem::path historyFile = {});
+    /// `historyFile` keeps when the rewarded placements were shown (empty = this run only). A
+    /// damaged one is moved aside as "<file>.rejected" and the player is told; one that cannot be
+    /// moved is never written over.
+    DesktopAdverts(Log& log, Notices& notices, const Clock& clock, std::filesystem::path historyFile = {});
 
     /// The first start holds; later ones (every scene with an advert manager) change nothing.
     void Initialize(std::string_view gameId, bool testMode) override;
@@ -61,8 +64,10 @@ private:
     void StoreHistory();
 
     Log& log_;
+    Notices& notices_;
     const Clock& clock_;
     std::filesystem::path historyFile_;
+    bool keepOffDisk_ = false;  // a refused history could not be moved aside
     /// Placement id -> the wall-clock ticks at which it was shown.
     std::map<std::string, std::deque<std::int64_t>, std::less<>> shownAt_;
     bool started_ = false;

@@ -1,13 +1,12 @@
 #include "backends/desktop/DesktopNotifications.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "backends/desktop/OverlayUi.hpp"
+#include "backends/desktop/RefusedFile.hpp"
 #include "engine/Engine.hpp"
 #include "platform/AtomicFile.hpp"
 #include "platform/Ui.hpp"
@@ -63,24 +62,28 @@ Label& ToastLine(World& w, GameObject& toast, const char* name, float y, float h
 }
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path file, const Clock& clock, Log& log)
-    : file_(std::move(file)), clock_(clock), log_(log) {
+DesktopNotifications::DesktopNotifications(std::filesystem::path file, const Clock& clock, Log& log,
+                                           Notices& notices)
+    : file_(std::move(file)), clock_(clock), log_(log), notices_(notices) {
     Load();
 }
 
 void DesktopNotifications::Load() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
+    std::error_code ec;
+    if (file_.empty() || !std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;
+    std::string error;
+    const auto text = ReadWholeFile(file_, error);
     try {
-        const auto j = nlohmann::json::parse(text.str());
+        if (!text) throw std::runtime_error(error);
+        const auto j = nlohmann::json::parse(*text);
         std::vector<Pending> pending;
         for (const auto& item : j.at("scheduled")) pending.push_back(FromJson(item));
         nextId_ = ReadId(j, "nextId");
         pending_ = std::move(pending);
     } catch (const std::exception& e) {
-        log_.Write("Avisos: el archivo " + file_.string() + " está dañado (" + e.what() + "); se empieza sin avisos");
+        constexpr RefusedFileTexts kTexts{"Avisos", "los avisos programados", "The scheduled notifications",
+                                          "Se empieza sin avisos.", "Scheduling starts afresh."};
+        keepOffDisk_ = !SetAsideRefusedFile(file_, e.what(), kTexts, log_, notices_);
         return;
     }
     const DateTime now = clock_.Now();
@@ -95,7 +98,7 @@ void DesktopNotifications::Load() {
 }
 
 void DesktopNotifications::Store() {
-    if (file_.empty()) return;  // no data folder this run
+    if (file_.empty() || keepOffDisk_) return;  // no data folder this run, or a refused file stays
     nlohmann::json scheduled = nlohmann::json::array();
     for (const Pending& p : pending_) scheduled.push_back(ToJson(p));
     const nlohmann::json j = {{"nextId", nextId_}, {"scheduled", scheduled}};

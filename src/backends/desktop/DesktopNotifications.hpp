@@ -19,6 +19,7 @@ namespace lumbre {
 class Clock;
 class GameObject;
 class Log;
+class Notices;
 }  // namespace lumbre
 
 namespace lumbre::desktop {
@@ -27,9 +28,10 @@ class DesktopNotifications final : public Notifications, public engine::FrameSer
 public:
     static constexpr double kToastSeconds = 5;  // real seconds
 
-    /// Reads the schedule left by earlier runs from `file`; a damaged file is reported and ignored.
-    /// An empty `file` keeps the schedule in memory only.
-    DesktopNotifications(std::filesystem::path file, const Clock& clock, Log& log);
+    /// Reads the schedule left by earlier runs from `file`. A damaged one is moved aside as
+    /// "<file>.rejected", the player is told, and scheduling starts afresh; one that cannot be moved
+    /// is never written over. An empty `file` keeps the schedule in memory only.
+    DesktopNotifications(std::filesystem::path file, const Clock& clock, Log& log, Notices& notices);
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const Notification& notification, std::string_view channelId) override;
@@ -55,6 +57,8 @@ private:
     std::filesystem::path file_;
     const Clock& clock_;
     Log& log_;
+    Notices& notices_;
+    bool keepOffDisk_ = false;  // a refused file could not be moved aside
     std::map<std::string, NotificationChannel, std::less<>> channels_;
     std::vector<Pending> pending_;
     int nextId_ = 1;

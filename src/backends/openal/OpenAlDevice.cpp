@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backends/openal/AlBuffer.hpp"
 #include "backends/openal/SoundFile.hpp"
@@ -18,6 +19,12 @@ F Extension(const char* name) {
     return reinterpret_cast<F>(alcGetProcAddress(nullptr, name));
 }
 
+// The mixer sized to what the game uses: no more sources than its voices and no effect sends.
+// OpenAL's defaults (256 sources with sends each) hold about 8 MiB of mixing buffers.
+constexpr ALCint kVoiceAttributes[] = {ALC_MONO_SOURCES,          ALCint(OpenAlDevice::kMaxVoices),
+                                       ALC_STEREO_SOURCES,        ALCint(OpenAlDevice::kMaxVoices),
+                                       ALC_MAX_AUXILIARY_SENDS,   0};
+
 }  // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(std::filesystem::path assetsDir, Log& log, std::string& error) {
@@ -26,7 +33,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open(std::filesystem::path assetsDir
         error = "no sound device";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    std::vector<ALCint> attributes(std::begin(kVoiceAttributes), std::end(kVoiceAttributes));
+    attributes.push_back(0);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
         error = "the sound device refused a context";
@@ -54,9 +63,10 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback(std::filesystem::path a
         error = "the loopback device cannot mix float stereo at " + std::to_string(sampleRate) + " Hz";
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, 0};
-    ALCcontext* context = alcCreateContext(device, attributes);
+    std::vector<ALCint> attributes(std::begin(kVoiceAttributes), std::end(kVoiceAttributes));
+    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0});
+    ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
         error = "the loopback device refused a context";

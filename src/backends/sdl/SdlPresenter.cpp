@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -47,6 +49,60 @@ int RenderDriverIndex(const std::string& name) {
     throw std::runtime_error("no SDL render driver named " + name);
 }
 
+// Mesa's software GL (llvmpipe) spreads each frame over a rasterizer thread per core, and at the
+// art's small resolution the hand-offs cost more than the drawing: one rasterizer thread beside
+// the game's own costs two thirds of the CPU at the same frame rate. The variable is read only by
+// that driver, when the renderer's GL screen opens, and is set just for that moment (a player's
+// own value wins) so programs the game starts (a browser) do not inherit it.
+class RasterizerThreads {
+public:
+    RasterizerThreads() : set_(std::getenv(kVariable) == nullptr) {
+        if (set_) setenv(kVariable, kThreads, 0);
+    }
+    ~RasterizerThreads() {
+        if (set_) unsetenv(kVariable);
+    }
+    RasterizerThreads(const RasterizerThreads&) = delete;
+    RasterizerThreads& operator=(const RasterizerThreads&) = delete;
+
+private:
+    static constexpr const char* kVariable = "LP_NUM_THREADS";
+    static constexpr const char* kThreads = "1";
+    bool set_;
+};
+
+// A renderer for the window. It never uses a depth or stencil buffer, so the window's GL surface
+// gets none: a software GL would otherwise clear and carry them every frame.
+SDL_Renderer* CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    const RasterizerThreads threads;
+    return SDL_CreateRenderer(window, index, flags);
+}
+
+// Whether the machine has a graphics device node. A Linux desktop without one can only get GL
+// from Mesa's software rasterizer; elsewhere the answer is taken to be yes.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (std::filesystem::directory_iterator nodes("/dev/dri", ec); !ec && nodes != std::filesystem::directory_iterator())
+        return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+// The render driver to ask for, "" for SDL's choice (which follows SDL_RENDER_DRIVER). Without a
+// graphics device SDL's own software renderer draws the same frames as a software GL for a third
+// of its CPU, and the GL driver's 60 MiB of libraries stay unloaded.
+std::string RenderDriverFor(const SdlPresenterOptions& o) {
+    if (!o.renderDriver.empty()) return o.renderDriver;
+    if (o.headless) return "software";
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGraphicsDevice()) return "";
+    return "software";
+}
+
 // The window, its renderer and the world's frame at the art's resolution, with the SDL subsystems
 // behind them. Screenshots get a logical-size frame of their own when first asked for.
 struct Video {
@@ -88,10 +144,10 @@ struct Video {
         const Uint32 windowFlags = o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, windowFlags);
         if (!window) Fail("cannot open a window");
-        const std::string renderDriver = !o.renderDriver.empty() ? o.renderDriver : o.headless ? "software" : "";
+        const std::string renderDriver = RenderDriverFor(o);
         const int index = renderDriver.empty() ? -1 : RenderDriverIndex(renderDriver);
         const Uint32 vsync = o.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
-        renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
+        renderer = CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!renderer && index < 0) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) Fail("cannot create a renderer");
         SDL_RenderSetLogicalSize(renderer, kW, kH);

@@ -55,11 +55,19 @@ void WorldRenderer::Draw(engine::Engine& engine, const engine::View& view, bool 
     view_.centre = whole * (1 / pixelsPerUnit_);
     subPixel_ = smoothScroll ? pixels.x - whole.x : 0;
     Collect(engine);
-    for (const Item& item : items_) DrawItem(*item.component);
+    for (const Item& item : items_) DrawItem(item);
 }
 
 void WorldRenderer::Collect(engine::Engine& engine) {
+    if (collectedAt_ != engine.treeChanges() || items_.empty()) Gather(engine);
+    // Sorting keys change seldom, so last frame's order usually still holds.
+    for (Item& item : items_) item.Refresh();
+    if (!std::is_sorted(items_.begin(), items_.end())) std::sort(items_.begin(), items_.end());
+}
+
+void WorldRenderer::Gather(engine::Engine& engine) {
     items_.clear();
+    collectedAt_ = engine.treeChanges();
     for (GameObject* o : engine.AllObjects()) {
         if (!o->activeInHierarchy()) continue;
         for (const auto& owned : o->components()) {
@@ -67,28 +75,31 @@ void WorldRenderer::Collect(engine::Engine& engine) {
             if (!c->enabled()) continue;
             // Every drawable class is final, so comparing the exact type is enough.
             const std::type_info& type = typeid(*c);
-            Item item{0, 0, items_.size(), c};
-            if (type == typeid(SpriteRenderer)) {
-                auto& s = static_cast<SpriteRenderer&>(*c);
-                item.layer = s.sortingLayer;
-                item.order = s.sortingOrder;
-            } else if (type == typeid(ParticleEmitter)) {
-                item.order = static_cast<ParticleEmitter&>(*c).sortingOrder;
-            } else if (type == typeid(Light2D)) {
-                item.order = static_cast<Light2D&>(*c).sortingOrder;
-            } else if (type == typeid(TileLayer)) {
-                item.order = static_cast<TileLayer&>(*c).sortingOrder;
-            } else if (type == typeid(BackgroundLayer)) {
-                item.order = static_cast<BackgroundLayer&>(*c).sortingOrder;
-            } else {
-                continue;
-            }
+            Item item{0, 0, items_.size(), Kind::Sprite, c};
+            if (type == typeid(SpriteRenderer)) item.kind = Kind::Sprite;
+            else if (type == typeid(ParticleEmitter)) item.kind = Kind::Particles;
+            else if (type == typeid(Light2D)) item.kind = Kind::Light;
+            else if (type == typeid(TileLayer)) item.kind = Kind::Tiles;
+            else if (type == typeid(BackgroundLayer)) item.kind = Kind::Background;
+            else continue;
             items_.push_back(item);
         }
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+}
+
+void WorldRenderer::Item::Refresh() {
+    switch (kind) {
+        case Kind::Sprite: {
+            const auto& s = static_cast<const SpriteRenderer&>(*component);
+            layer = s.sortingLayer;
+            order = s.sortingOrder;
+            return;
+        }
+        case Kind::Particles: order = static_cast<const ParticleEmitter&>(*component).sortingOrder; return;
+        case Kind::Light: order = static_cast<const Light2D&>(*component).sortingOrder; return;
+        case Kind::Tiles: order = static_cast<const TileLayer&>(*component).sortingOrder; return;
+        case Kind::Background: order = static_cast<const BackgroundLayer&>(*component).sortingOrder; return;
+    }
 }
 
 namespace {
@@ -209,14 +220,16 @@ void DrawBackground(SpriteBatch& batch, TextureCache& textures, const Mapping& m
 
 }  // namespace
 
-void WorldRenderer::DrawItem(Component& c) {
+void WorldRenderer::DrawItem(const Item& item) {
     const Mapping map{view_.centre, pixelsPerUnit_};
-    const std::type_info& type = typeid(c);
-    if (type == typeid(SpriteRenderer)) DrawSprite(batch_, textures_, map, static_cast<SpriteRenderer&>(c));
-    else if (type == typeid(ParticleEmitter)) DrawParticles(batch_, textures_, map, static_cast<ParticleEmitter&>(c));
-    else if (type == typeid(Light2D)) DrawLight(batch_, textures_, map, static_cast<Light2D&>(c));
-    else if (type == typeid(TileLayer)) DrawTiles(batch_, textures_, map, view_, static_cast<TileLayer&>(c));
-    else if (type == typeid(BackgroundLayer)) DrawBackground(batch_, textures_, map, view_, static_cast<BackgroundLayer&>(c));
+    Component& c = *item.component;
+    switch (item.kind) {
+        case Kind::Sprite: DrawSprite(batch_, textures_, map, static_cast<SpriteRenderer&>(c)); return;
+        case Kind::Particles: DrawParticles(batch_, textures_, map, static_cast<ParticleEmitter&>(c)); return;
+        case Kind::Light: DrawLight(batch_, textures_, map, static_cast<Light2D&>(c)); return;
+        case Kind::Tiles: DrawTiles(batch_, textures_, map, view_, static_cast<TileLayer&>(c)); return;
+        case Kind::Background: DrawBackground(batch_, textures_, map, view_, static_cast<BackgroundLayer&>(c)); return;
+    }
 }
 
 }  // namespace lumbre::sdl

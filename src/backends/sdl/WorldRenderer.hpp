@@ -4,6 +4,7 @@
 // art's own resolution, one frame pixel for kPixelScale logical pixels: the view's 180 pixel rows
 // show 2 × orthographicSize units, with one spare column on each side for smooth side scrolling.
 
+#include <cstdint>
 #include <vector>
 
 #include "backends/sdl/SpriteBatch.hpp"
@@ -32,17 +33,29 @@ public:
     float subPixel() const { return subPixel_; }
 
 private:
+    enum class Kind { Sprite, Particles, Light, Tiles, Background };
     struct Item {
         int layer = 0, order = 0;
-        std::size_t sequence = 0;
+        std::size_t sequence = 0;  // scene order
+        Kind kind = Kind::Sprite;
         Component* component = nullptr;
+        /// Reads the component's sorting layer and order.
+        void Refresh();
+        bool operator<(const Item& other) const {
+            if (layer != other.layer) return layer < other.layer;
+            if (order != other.order) return order < other.order;
+            return sequence < other.sequence;
+        }
     };
+    /// The drawables in drawing order; the list of them is kept until the engine's tree changes.
     void Collect(engine::Engine& engine);
-    void DrawItem(Component& c);
+    void Gather(engine::Engine& engine);
+    void DrawItem(const Item& item);
 
     SpriteBatch& batch_;
     TextureCache& textures_;
     std::vector<Item> items_;
+    std::uint64_t collectedAt_ = 0;  // the engine's tree-change count when items_ was gathered
     engine::View view_;
     float pixelsPerUnit_ = 16;  // frame pixels per world unit
     float subPixel_ = 0;
