@@ -11,6 +11,7 @@
 #include "engine/Engine.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "engine/presentation/UiLayout.hpp"
+#include "language/IdiomaManager.hpp"
 #include "platform/Ui.hpp"
 #include "support/Harness.hpp"
 
@@ -66,6 +67,10 @@ TEST_F(PantallaDePausa, RestartAndBackToTheMapLeaveWithTimeRunning) {
 }
 
 TEST_F(PantallaDePausa, TheTitleSitsOnAPanelThatHidesTheLevelsHint) {
+    // The guide's greeting holds the first hint back at the start; any hint of the level will do.
+    GameObject* textoDePista = h.FindAnywhere("PistaText");
+    ASSERT_NE(textoDePista, nullptr);
+    textoDePista->GetComponent<Label>()->text = IdiomaManager::Traducido("PISTA_NIVEL1_CORRER", "PISTA_NIVEL1_CORRER");
     const std::vector<engine::UiElement> dibujo = engine::LayoutUi(h.engine());
     const auto posicion = [&](const char* nombre) {
         return std::find_if(dibujo.begin(), dibujo.end(), [&](const auto& e) { return e.object->name() == nombre; });
@@ -73,7 +78,6 @@ TEST_F(PantallaDePausa, TheTitleSitsOnAPanelThatHidesTheLevelsHint) {
     const auto pista = posicion("PistaText"), titulo = posicion("PausaText");
     ASSERT_NE(pista, dibujo.end());
     ASSERT_NE(titulo, dibujo.end());
-    ASSERT_FALSE(pista->object->GetComponent<Label>()->text.empty()) << "the first hint shows at the start";
     const engine::UiBox t = titulo->box;
     const bool tapada = std::any_of(pista + 1, titulo, [&](const engine::UiElement& e) {
         const Image* imagen = e.object->GetComponent<Image>();
