@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "backends/desktop/OptionsScreen.hpp"
 #include "backends/sdl/SdlPresenter.hpp"
 #include "desktop/SdlKeys.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
+#include "engine/presentation/UiInput.hpp"
 #include "platform/KeyBindings.hpp"
 #include "platform/TouchControls.hpp"
 #include "platform/Ui.hpp"
@@ -156,6 +158,26 @@ TEST_F(OptionsScreenTest, EscapeWhileWaitingForAKeyCancelsOnlyTheWaitThenClosesT
     h.RunFrames(1);
     EXPECT_FALSE(open());
     EXPECT_EQ(focused(), "BotonJugar");
+}
+
+// A player with only a mouse or a touch screen gets out of the wait for a key: a click anywhere,
+// the BACK button too, ends the wait with the key unchanged; the next click on BACK closes.
+TEST_F(OptionsScreenTest, AClickWhileWaitingForAKeyEndsTheWait) {
+    GoToRow(8);
+    Tap(SDL_SCANCODE_RETURN);
+    auto* screen = h.engine().Find("Opciones")->GetComponent<desktop::OptionsScreen>();
+    ASSERT_TRUE(screen->capturing());
+    const auto back = engine::ButtonCentre(h.engine(), "BotonVolverOpciones");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(engine::ClickAt(h.engine(), *back));
+    h.RunFrames(2);
+    EXPECT_FALSE(screen->capturing());
+    EXPECT_EQ(KeyBindings::Chosen(h.settings(), GameAction::Right), "Right");
+    EXPECT_TRUE(open());
+    h.RunSeconds(0.5);
+    EXPECT_TRUE(engine::ClickAt(h.engine(), *back));
+    h.RunFrames(2);
+    EXPECT_FALSE(open());
 }
 
 TEST_F(OptionsScreenTest, TheTouchControlsFollowTheirRow) {

@@ -189,7 +189,9 @@ void OptionsScreen::Build() {
     GameObject& blocker = w.CreateObject("EsperandoTecla", &root);
     auto& rect = blocker.AddComponent<UiRect>();
     rect.size = {1280, 720};
-    blocker.AddComponent<Button>().focusable = false;
+    auto& cancel = blocker.AddComponent<Button>();
+    cancel.focusable = false;
+    cancel.onClick.push_back(ButtonAction{self, "CancelCapture", {}});
     blocker.SetActive(false);
     blocker_.reset(&blocker);
 }
@@ -331,6 +333,10 @@ void OptionsScreen::FinishCapture(const std::string& keyName) {
     }
 }
 
+void OptionsScreen::CancelCapture() {
+    if (capturing_) FinishCapture("");
+}
+
 void OptionsScreen::Update() {
     const Input& input = world().input();
     if (releaseBlocker_) {
@@ -358,7 +364,8 @@ void OptionsScreen::Describe(ClassBuilder<OptionsScreen>& c) {
     c.op("Activate", &OptionsScreen::Activate)
         .op("Decrease", &OptionsScreen::Decrease)
         .op("Increase", &OptionsScreen::Increase)
-        .op("Close", &OptionsScreen::Close);
+        .op("Close", &OptionsScreen::Close)
+        .op("CancelCapture", &OptionsScreen::CancelCapture);
 }
 
 }  // namespace lumbre::desktop

@@ -40,6 +40,9 @@ public:
     void Decrease(int row);
     void Increase(int row);
     void Close();
+    /// A click or tap anywhere while a key row waits: the wait ends, the key unchanged (a player
+    /// without a keyboard would otherwise wait there for good).
+    void CancelCapture();
     /// The key row waiting for a key, if any.
     std::optional<GameAction> capturing() const { return capturing_; }
 
