@@ -123,6 +123,24 @@ TEST(DesktopNotifications, ADueNotificationArrivesOnceWithAToastThatGoesAway) {
     EXPECT_TRUE(e.avisos->pending().empty()) << "a delivered notification is gone from the file";
 }
 
+// The toast's header names the channel by the name it was registered with, and never shows the
+// game's internal channel id to the player (a scene that registers no channel, after a restart).
+TEST(DesktopNotifications, TheToastHeaderNamesARegisteredChannelAndNeverItsId) {
+    struct Caso {
+        bool registrado;
+        const char* cabecera;
+    };
+    for (const Caso& c : {Caso{true, "Lumbrevale · Default Channel"}, Caso{false, "Lumbrevale"}}) {
+        Escena e;
+        if (c.registrado) e.avisos->RegisterChannel({"channel_id", "Default Channel", "Generic notifications", 4});
+        e.avisos->Schedule(Aviso(kDiez.AddSeconds(1)), "channel_id");
+        e.h.RunSeconds(1.5);
+        const GameObject* cabecera = e.h.FindAnywhere("Cabecera");
+        ASSERT_NE(cabecera, nullptr) << c.cabecera;
+        EXPECT_EQ(cabecera->GetComponent<Label>()->text, c.cabecera);
+    }
+}
+
 TEST(DesktopNotifications, ANotificationDueWhileTheGameWasClosedIsDroppedAtStart) {
     Escena e;
     e.avisos->Schedule(Aviso(kDiez.AddSeconds(10800)), "channel_id");

@@ -156,7 +156,9 @@ void DesktopNotifications::ShowToast(engine::Engine& engine, const Pending& due)
     int slot = 0;
     while (std::any_of(toasts_.begin(), toasts_.end(), [slot](const Toast& t) { return t.slot == slot; })) ++slot;
     const auto channel = channels_.find(due.channelId);
-    const std::string header = "Lumbrevale · " + (channel != channels_.end() ? channel->second.name : due.channelId);
+    // A channel not registered in this run (it is registered by the scenes that schedule) has no
+    // name to show; its id is the game's own, not the player's.
+    const std::string header = channel != channels_.end() ? "Lumbrevale · " + channel->second.name : "Lumbrevale";
 
     GameObject& canvas = MakeOverlayCanvas(engine, "AvisoRecibido", kSortingOrder);
     const float y = kToastTop + static_cast<float>(slot) * (kToastHeight + kToastGap);
