@@ -22,7 +22,6 @@ constexpr const char* kTagSuelo = "Ground";
 constexpr float kCaidaBajoElApoyoUnidades = 0.5f;  // this far below her footing she is dropping
 constexpr float kQuietaUnidadesPorSegundo = 1.0f;  // slower than this she is standing, not running by
 constexpr float kBordeDelanteUnidades[] = {0.75f, 1.5f};  // where ahead of her feet a drop is looked for
-constexpr std::uint32_t kSinBitsDeGiro = 0x0FFFFFFF;
 }  // namespace
 
 void CameraFollow::Awake() { sharedInstance.reset(this); }
@@ -33,24 +32,13 @@ void CameraFollow::Start() {
 }
 
 bool CameraFollow::HaySueloEn(float x, float y) const {
-    for (const Ref<TileLayer>& ref : suelos_) {
-        const TileLayer* capa = ref.get();
-        if (!capa) continue;
-        const Vec3 esquina = capa->gameObject().position();  // the layer's top-left corner
-        const int col = static_cast<int>(std::floor(x - esquina.x));
-        const int fila = static_cast<int>(std::floor(esquina.y - y));
-        if (col < 0 || fila < 0 || col >= capa->width || fila >= capa->height) continue;
-        const std::size_t i = static_cast<std::size_t>(fila) * static_cast<std::size_t>(capa->width) +
-                              static_cast<std::size_t>(col);
-        if (i < capa->gids.size() && (capa->gids[i] & kSinBitsDeGiro) != 0) return true;
-    }
-    return false;
+    return std::any_of(suelos_.begin(), suelos_.end(), [&](const Ref<TileLayer>& capa) {
+        return capa && capa->HasTileAt(x, y);
+    });
 }
 
-bool CameraFollow::MiraAbajo(const Vec3& objetivo) const {
-    const PlayerController* heroina = follow->GetComponent<PlayerController>();
+bool CameraFollow::MiraAbajo(const Vec3& objetivo, const PlayerController* heroina, const Body* cuerpo) const {
     if (!heroina || heroina->muerto || !heroina->movementEjeY) return false;
-    const Body* cuerpo = follow->GetComponent<Body>();
     const Vec2 v = cuerpo ? cuerpo->velocity() : Vec2{};
     if (!heroina->grounded) return v.y < 0.0f && objetivo.y < alturaApoyo_ - kCaidaBajoElApoyoUnidades;
     // Riding a platform she is not at a drop; running, she is only passing an edge.
@@ -69,8 +57,7 @@ Vec3 CameraFollow::Limitar(float x, float y, float z) const {
     return {Clamp(x, minCamPos.x, maxCamPos.x), Clamp(y, minCamPos.y, maxCamPos.y), z};
 }
 
-float CameraFollow::AlturaSeguida(const Vec3& objetivo) {
-    const PlayerController* heroina = follow->GetComponent<PlayerController>();
+float CameraFollow::AlturaSeguida(const Vec3& objetivo, const PlayerController* heroina) {
     const bool apoyada = !heroina || heroina->grounded || heroina->muerto || !heroina->movementEjeY;
     if (!alturaIniciada_ || apoyada || objetivo.y < alturaSeguida_) alturaSeguida_ = objetivo.y;
     alturaSeguida_ = std::max(alturaSeguida_, objetivo.y - zonaMuertaArribaUnidades);
@@ -97,11 +84,11 @@ void CameraFollow::FixedUpdate() {
     const Vec3 objetivo = follow->position();
     const float sx = SmoothDamp(actual.x, objetivo.x, velocity.x, smoothTime, dt);
     const PlayerController* heroina = follow->GetComponent<PlayerController>();
-    if (!heroina || heroina->grounded || !alturaIniciada_) alturaApoyo_ = objetivo.y;
-    const float mirada = MiraAbajo(objetivo) ? miradaAbajoUnidades : 0.0f;
-    const float sy = SmoothDamp(actual.y, AlturaSeguida(objetivo) - mirada, velocity.y, smoothTime, dt);
-    // The step about to run moves her on: keep in view where she will be drawn.
     const Body* cuerpo = follow->GetComponent<Body>();
+    if (!heroina || heroina->grounded || !alturaIniciada_) alturaApoyo_ = objetivo.y;
+    const float mirada = MiraAbajo(objetivo, heroina, cuerpo) ? miradaAbajoUnidades : 0.0f;
+    const float sy = SmoothDamp(actual.y, AlturaSeguida(objetivo, heroina) - mirada, velocity.y, smoothTime, dt);
+    // The step about to run moves her on: keep in view where she will be drawn.
     const Vec2 paso = cuerpo ? cuerpo->velocity() * dt : Vec2{};
     const Vec3 dibujada{objetivo.x + paso.x, objetivo.y + paso.y, objetivo.z};
 

@@ -16,6 +16,8 @@
 namespace lumbre {
 
 template <class C> class ClassBuilder;
+class Body;
+class PlayerController;
 class TileLayer;
 
 class CameraFollow final : public Component {
@@ -52,11 +54,11 @@ public:
 private:
     Vec3 Limitar(float x, float y, float z) const;
     /// The height the camera follows: where her feet last stood, or the edge of the dead zone.
-    float AlturaSeguida(const Vec3& objetivo);
+    float AlturaSeguida(const Vec3& objetivo, const PlayerController* heroina);
     /// Moves the camera (x, y) the least needed to keep the followed object on screen.
     Vec3 MantenerEnVista(Vec3 camara, const Vec3& objetivo) const;
     /// She is dropping below her footing, or stands still with a drop just ahead of her.
-    bool MiraAbajo(const Vec3& objetivo) const;
+    bool MiraAbajo(const Vec3& objetivo, const PlayerController* heroina, const Body* cuerpo) const;
     bool HaySueloEn(float x, float y) const;
 
     std::vector<Ref<TileLayer>> suelos_;  // the level's ground tiles

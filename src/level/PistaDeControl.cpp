@@ -24,15 +24,16 @@ void PistaDeControl::Start() {
     if (GameObject* o = world().Find(kEtiquetaDelHud)) etiqueta.reset(o->GetComponent<Label>());
 }
 
-std::string PistaDeControl::Texto() const {
-    const InputDevice device = world().input().lastDevice();
-    const Settings& ajustes = world().settings();
-    const IdiomaManager* idioma = IdiomaManager::sharedinstance.get();
-    const bool ingles = idioma && idioma->idiomaActual == IdiomaManager::Idioma::eng;
-    std::string texto = IdiomaManager::Traducido(clave, clave);
+std::string PistaDeControl::ConControles(std::string texto, InputDevice device, const Settings& ajustes, bool ingles) {
     texto = ReemplazarMarca(texto, "{H}", ControlName("Horizontal", device, ajustes, ingles));
     texto = ReemplazarMarca(texto, "{A}", ControlName("A_Button", device, ajustes, ingles));
     return ReemplazarMarca(texto, "{B}", ControlName("B_Button", device, ajustes, ingles));
+}
+
+std::string PistaDeControl::Texto() const {
+    const IdiomaManager* idioma = IdiomaManager::sharedinstance.get();
+    const bool ingles = idioma && idioma->idiomaActual == IdiomaManager::Idioma::eng;
+    return ConControles(IdiomaManager::Traducido(clave, clave), world().input().lastDevice(), world().settings(), ingles);
 }
 
 // A hint waits while a conversation's panel is open, and one about the hearts goes once she has them.

@@ -31,6 +31,9 @@ public:
     Vec2 parallax{1, 1};                    // 1 = moves with the world
     int sortingOrder = 0;
 
+    /// Whether a tile covers the world point (x, y); outside the layer there is none.
+    bool HasTileAt(float x, float y) const;
+
     static void Describe(ClassBuilder<TileLayer>& c);
 };
 

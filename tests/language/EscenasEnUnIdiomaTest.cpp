@@ -12,7 +12,7 @@
 #include "engine/data/DataSceneSource.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/LocalizacionDeTextoIdioma.hpp"
-#include "language/TextoConMarcas.hpp"
+#include "level/PistaDeControl.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Input.hpp"
 #include "platform/Ui.hpp"
@@ -34,13 +34,6 @@ bool TienePalabras(const std::string& texto) {
 void Recorrer(GameObject& o, const std::function<void(GameObject&)>& visitar) {
     visitar(o);
     for (GameObject* hijo : o.children()) Recorrer(*hijo, visitar);
-}
-
-/// A control hint as shown: its "{H}", "{A}" and "{B}" marks name the controls of a device.
-std::string ConControles(std::string texto, InputDevice device, const Settings& ajustes, bool ingles) {
-    texto = ReemplazarMarca(texto, "{H}", ControlName("Horizontal", device, ajustes, ingles));
-    texto = ReemplazarMarca(texto, "{A}", ControlName("A_Button", device, ajustes, ingles));
-    return ReemplazarMarca(texto, "{B}", ControlName("B_Button", device, ajustes, ingles));
 }
 
 struct Caso {
@@ -69,7 +62,7 @@ TEST_P(EscenasEnUnIdioma, EveryCaptionIsInTheChosenLanguage) {
     for (const auto& [clave, texto] :
          caso.idIdioma == 2 ? IdiomaManager::textosEnglish() : IdiomaManager::textosSpanish())
         for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Gamepad, InputDevice::Touch})
-            permitidos.insert(ConControles(texto, device, h.settings(), caso.idIdioma == 2));
+            permitidos.insert(PistaDeControl::ConControles(texto, device, h.settings(), caso.idIdioma == 2));
     for (GameObject* raiz : h.engine().Roots())
         Recorrer(*raiz, [&](GameObject& o) {
             const Label* label = o.GetComponent<Label>();
