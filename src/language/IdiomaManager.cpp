@@ -219,7 +219,9 @@ std::string IdiomaManager::Traducido(std::string_view id, const std::string& tex
 }
 
 void IdiomaManager::Awake() {
-    idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
+    // The table is in the stored language from the wake on: a conversation that a trigger opens
+    // in the scene's first physics step, before any selection has started, reads it already.
+    TomarEleccionGuardada();
     LeyendoTextos();
     if (!sharedinstance) sharedinstance.reset(this);
 }
@@ -252,10 +254,14 @@ void TraducirArbol(GameObject& objeto, const IdiomaManager& manager) {
 }
 }  // namespace
 
-void IdiomaManager::AplicarIdiomaGuardado() {
+void IdiomaManager::TomarEleccionGuardada() {
     idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
     if (idIdioma == kCodigoEspanol) idiomaActual = Idioma::esp;
     else if (idIdioma == kCodigoIngles) idiomaActual = Idioma::eng;
+}
+
+void IdiomaManager::AplicarIdiomaGuardado() {
+    TomarEleccionGuardada();
     LeyendoTextos();
     for (GameObject* raiz : world().Roots()) TraducirArbol(*raiz, *this);
 }
