@@ -193,6 +193,11 @@ constexpr Fila kFilas[] = {
      "Complete all five missions to earn the reward"},
     {"UI_BLOQUEADO_COFRE", "El cofre se abrirá de nuevo cuando termine la cuenta atrás",
      "The chest opens again when the countdown ends"},
+    // The shop: the heading over the row of double-jump objects, and what the message bar says
+    // before the first purchase.
+    {"UI_DOBLE_SALTO_TITULO", "Doble salto", "Double jump"},
+    {"UI_TIENDA_AYUDA", "Elige personaje y objeto, o compra con tus monedas de oro",
+     "Choose a character and an object, or buy with your gold coins"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
