@@ -133,6 +133,7 @@ void DialogoManager::DisplaySiguienteSentence() {
 
 Routine DialogoManager::TipoDeSentences(std::string sentence) {
     Escribir(displayText, "");
+    if (Label* label = displayText.get()) label->layoutText = sentence;
     const std::size_t letras = ContarLetras(sentence);
     for (std::size_t i = 0; i < sentence.size();) {
         const std::size_t bytes = BytesDeLetra(sentence, i);

@@ -40,9 +40,10 @@ void DialogosCinematicas::Start() {
         personaje->text = oracionActivaDelPersonaje;
     else
         world().log().Write("DialogosCinematicas: '" + gameObject().name() + "' no tiene personajeTexto");
-    if (Label* oracion = oracionTexto.get())
+    if (Label* oracion = oracionTexto.get()) {
         oracion->text = kEspacio;
-    else
+        oracion->layoutText = kEspacio + oracionActivaDelDialogo;
+    } else
         world().log().Write("DialogosCinematicas: '" + gameObject().name() + "' no tiene oracionTexto");
 
     StopAllRoutines();

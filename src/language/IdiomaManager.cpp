@@ -193,6 +193,11 @@ constexpr Fila kFilas[] = {
      "Complete all five missions to earn the reward"},
     {"UI_BLOQUEADO_COFRE", "El cofre se abrirá de nuevo cuando termine la cuenta atrás",
      "The chest opens again when the countdown ends"},
+    // The shop: the heading over the row of double-jump objects, and what the message bar says
+    // before the first purchase.
+    {"UI_DOBLE_SALTO_TITULO", "Doble salto", "Double jump"},
+    {"UI_TIENDA_AYUDA", "Elige personaje y objeto, o compra con tus monedas de oro",
+     "Choose a character and an object, or buy with your gold coins"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
@@ -219,7 +224,9 @@ std::string IdiomaManager::Traducido(std::string_view id, const std::string& tex
 }
 
 void IdiomaManager::Awake() {
-    idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
+    // The table is in the stored language from the wake on: a conversation that a trigger opens
+    // in the scene's first physics step, before any selection has started, reads it already.
+    TomarEleccionGuardada();
     LeyendoTextos();
     if (!sharedinstance) sharedinstance.reset(this);
 }
@@ -252,10 +259,14 @@ void TraducirArbol(GameObject& objeto, const IdiomaManager& manager) {
 }
 }  // namespace
 
-void IdiomaManager::AplicarIdiomaGuardado() {
+void IdiomaManager::TomarEleccionGuardada() {
     idIdioma = world().settings().GetInt(kClaveIdioma, idIdioma);
     if (idIdioma == kCodigoEspanol) idiomaActual = Idioma::esp;
     else if (idIdioma == kCodigoIngles) idiomaActual = Idioma::eng;
+}
+
+void IdiomaManager::AplicarIdiomaGuardado() {
+    TomarEleccionGuardada();
     LeyendoTextos();
     for (GameObject* raiz : world().Roots()) TraducirArbol(*raiz, *this);
 }

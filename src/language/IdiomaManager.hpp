@@ -54,6 +54,9 @@ public:
     static void Describe(ClassBuilder<IdiomaManager>& c);
 
 private:
+    /// Reads the stored choice code and, when it names a language, makes it the current one.
+    void TomarEleccionGuardada();
+
     bool paradaPendiente_ = false;  // a "PararTexto" call is waiting
 };
 

@@ -92,11 +92,12 @@ bool TimeManager::LaRecompensaEstaLista() {
 void TimeManager::MostrarCuentaAtras(float segundos) {
     Label* texto = recompensa_textoPro.get();
     if (!texto) return;
-    const long long horas = static_cast<long long>(segundos) / kSegundosPorHora;
-    const float resto = segundos - static_cast<float>(horas * kSegundosPorHora);
-    const long long minutos = static_cast<long long>(resto) / kSegundosPorMinuto;
-    // The seconds are rounded, not cut: 59.6 s left reads 60.
-    const long long segs = std::llround(std::fmod(resto, static_cast<float>(kSegundosPorMinuto)));
+    // Rounded to the whole second before the split, so 59.6 s left reads 0 : 01 : 00: a clock
+    // never shows 60 seconds.
+    const long long total = std::llround(segundos);
+    const long long horas = total / kSegundosPorHora;
+    const long long minutos = total % kSegundosPorHora / kSegundosPorMinuto;
+    const long long segs = total % kSegundosPorMinuto;
     char reloj[64];
     std::snprintf(reloj, sizeof reloj, "%lld : %02lld : %02lld", horas, minutos, segs);
     texto->text = IdiomaManager::Traducido(kClaveFalta, kTextoFalta) + reloj;

@@ -19,13 +19,15 @@ struct Fixture {
     Harness h;
 };
 
-TEST(CambioDeIdioma, TheManagerReadsTheStoredChoiceAtWakeAndTheSelectionMapsIt) {
+TEST(CambioDeIdioma, TheManagerWakesInTheStoredLanguageAndTheLabelsFollow) {
     Fixture f;
     f.h.settings().SetInt("idIdioma", 2);
     ASSERT_TRUE(f.h.LoadScene("Pantalla"));
     EXPECT_EQ(Manager().idIdioma, 2);
-    // Woken with the scene's language; the stored choice reaches it at the selection's start.
-    EXPECT_TRUE(f.h.log().DebugContains("Esta en español"));
+    // The table is English from the wake, before the selection's start and the first tick.
+    EXPECT_EQ(Manager().idiomaActual, Idioma::eng);
+    EXPECT_EQ(Manager().ObteniendoTextosDic("UI_PAUSA", "-"), "PAUSE");
+    EXPECT_FALSE(f.h.log().DebugContains("Esta en español"));
     EXPECT_EQ(TextoDe(f.h, "Jugar"), "Jugar");
     f.h.RunFrames(1);
     EXPECT_EQ(Manager().idiomaActual, Idioma::eng);

@@ -94,5 +94,21 @@ TEST(PistaDeControl, TheGuidesGreetingIsInTheChosenLanguage) {
     EXPECT_EQ(h.FindAnywhere("FraseText")->GetComponent<Label>()->text.rfind("Good morning", 0), 0u);
 }
 
+// Standing in the greeting's trigger from the first physics step, before any selection component
+// has started, she still reads it in the chosen language: the table follows the stored choice from
+// the language manager's wake.
+TEST(PistaDeControl, AGreetingOpenedInTheScenesFirstStepIsInTheChosenLanguage) {
+    test::Harness h;
+    h.settings().SetInt("idIdioma", 2);
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    const GameObject* conversacion = h.FindAnywhere("Conversacion");
+    GameObject* inicio = h.FindAnywhere("PuntoInicio");
+    ASSERT_TRUE(conversacion && inicio);
+    inicio->setPosition(conversacion->position());
+    h.RunSeconds(1.5);
+    EXPECT_EQ(h.FindAnywhere("NombreText")->GetComponent<Label>()->text, "Don Anselmo");
+    EXPECT_EQ(h.FindAnywhere("FraseText")->GetComponent<Label>()->text.rfind("Good morning", 0), 0u);
+}
+
 }  // namespace
 }  // namespace lumbre

@@ -11,6 +11,7 @@
 #include "core/ObjetosNoDestruibles.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "platform/Animator.hpp"
+#include "platform/DateTime.hpp"
 #include "platform/Ui.hpp"
 #include "progression/MisionesDiarias.hpp"
 #include "support/Harness.hpp"
@@ -87,6 +88,18 @@ TEST(CofreDelMapa, OnePressPaysSavesCountsShowsTheFrameAndLocksForThreeHours) {
     EXPECT_EQ(TextoDelCofre(h), "¡Recompensa Lista!");
 }
 
+TEST(CofreDelMapa, TheCountdownNeverShowsSixtySeconds) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("MapaDeEcsenarios"));
+    h.RunFrames(2);
+    ASSERT_TRUE(PulsarElCofre(h));
+    const auto abierto = DateTime::FromTicks(std::stoll(h.settings().GetString("SiguienteRecompensaAbierta", "")));
+    // 2 h 28 min 59.6 s left: the rounded second carries into the minute.
+    h.clock().Set(abierto.AddSeconds(1860.4));
+    h.RunFrames(1, 0.0);
+    EXPECT_EQ(TextoDelCofre(h), "Siguiente Recompensa: \n2 : 29 : 00");
+}
+
 TEST(CofreDelMapa, AStoredEnglishChoiceReachesTheChestAndItsFrame) {
     Harness h;
     h.settings().SetInt("idIdioma", 2);
@@ -99,7 +112,7 @@ TEST(CofreDelMapa, AStoredEnglishChoiceReachesTheChestAndItsFrame) {
     h.RunFrames(2);
     EXPECT_EQ(Objeto(h, "TextoRecompensa").GetComponent<Label>()->text,
               "You got 10 gold coins and 3 lives. \n\n Come back in 3 hours.");
-    EXPECT_EQ(TextoDelCofre(h).rfind("Next reward: \n2 : 59 : ", 0), 0u) << TextoDelCofre(h);
+    EXPECT_EQ(TextoDelCofre(h), "Next reward: \n3 : 00 : 00");
 }
 
 }  // namespace

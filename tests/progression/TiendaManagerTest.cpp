@@ -8,11 +8,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
+#include "engine/presentation/UiLayout.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
 #include "language/IdiomaManager.hpp"
 #include "platform/GameObject.hpp"
@@ -371,8 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// The shipped game from its menu, for a player whose save file holds `monedas` coins and 3 lives.
 struct Juego {
-    explicit Juego(int monedas) {
-        h.settings().SetInt("idIdioma", 1);
+    explicit Juego(int monedas, int idIdioma = 1) {
+        h.settings().SetInt("idIdioma", idIdioma);
         EXPECT_TRUE(h.LoadScene("Menu"));
         h.RunFrames(2);
         Registro().dineroDelJuego = monedas;
@@ -460,6 +462,43 @@ TEST(TiendaManagerEnElJuego, BackInTheShopEveryBoughtItemCanBeChosenAgain) {
     EXPECT_TRUE(j.Boton("BotonObjetoAlas").interactable);
     j.Pulsar("BotonPersonajeAmbar");
     EXPECT_EQ(j.Registro().numListaPlayer, 2);
+}
+
+// Each row of offers has its heading over it, and until the first purchase the message bar says
+// what the screen is for, in the chosen language.
+TEST(TiendaManagerEnElJuego, EveryRowHasItsHeadingAndTheBarSaysWhatToDoUntilAPurchase) {
+    struct Caso {
+        int idIdioma;
+        const char* personajes;
+        const char* objetos;
+        const char* ayuda;
+    };
+    for (const Caso& c : {Caso{1, "Personajes", "Doble salto", "Elige personaje y objeto, o compra con tus monedas de oro"},
+                          Caso{2, "Skins", "Double jump", "Choose a character and an object, or buy with your gold coins"}}) {
+        Juego j(1000, c.idIdioma);
+        j.Pulsar("BotonTienda");
+        EXPECT_EQ(j.Texto("TituloPersonajes"), c.personajes);
+        EXPECT_EQ(j.Texto("TituloObjetos"), c.objetos);
+        EXPECT_EQ(j.Texto("AyudaTienda"), c.ayuda);
+        // Each heading between the row above it and its own row, over the middle offer.
+        const auto cajas = engine::LayoutUi(j.h.engine());
+        const auto caja = [&](const char* nombre) {
+            for (const engine::UiElement& e : cajas)
+                if (e.object->name() == nombre) return e.box;
+            ADD_FAILURE() << nombre << " is not shown";
+            return engine::UiBox{};
+        };
+        for (const auto& [titulo, encima, fila] : {std::tuple{"TituloPersonajes", "PanelPersonajes", "BotonPersonajeNoa"},
+                                                  std::tuple{"TituloObjetos", "BotonComprarNoa", "BotonObjetoNube"}}) {
+            const engine::UiBox t = caja(titulo), a = caja(encima), f = caja(fila);
+            EXPECT_GE(t.y, encima == std::string("PanelPersonajes") ? a.y : a.y + a.h) << titulo;
+            EXPECT_LE(t.y + t.h, f.y) << titulo;
+            EXPECT_NEAR(t.x + t.w / 2, f.x + f.w / 2, 1) << titulo;
+        }
+        j.Pulsar("BotonComprarNube");
+        EXPECT_EQ(j.h.engine().Find("AyudaTienda"), nullptr) << "the bar shows the purchase's result";
+        EXPECT_TRUE(j.Mostrada("ImagenAprobada"));
+    }
 }
 
 // The window shows what is the player's: a mark on the chosen character and object, and no price

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     TresHoras, CuentaAtras,
     ::testing::Values(Cuenta{"JustOpened", 0, "3 : 00 : 00"}, Cuenta{"NoLeadingZeroOnHours", 3'291'000, "2 : 05 : 09"},
                       Cuenta{"OneHourAndFourTenthsOfASecond", 7'199'600, "1 : 00 : 00"},
-                      Cuenta{"RemainderOf59_6ReadsSixty", 10'740'400, "0 : 00 : 60"},
+                      Cuenta{"RemainderOf59_6CarriesIntoTheMinute", 10'740'400, "0 : 01 : 00"},
+                      Cuenta{"RemainderOf59_6CarriesIntoTheHour", 3'600'400, "2 : 00 : 00"},
                       Cuenta{"HalfASecondRoundsUp", 10'789'500, "0 : 00 : 11"},
                       Cuenta{"ExactlyNothingLeft", 10'800'000, "0 : 00 : 00"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+
 namespace lumbre::sdl {
 
 namespace {
@@ -85,6 +87,52 @@ const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, T
     return texts_.emplace(std::move(key), Entry{t, frame_}).first->second.texture;
 }
 
+const TextLayout& TextRenderer::Layout(const std::string& text, int size, bool bold, int wrapWidth) {
+    if (size <= 0) return noLayout_;
+    Key key{text, size, bold, TextAlign::Left, wrapWidth};
+    if (auto it = layouts_.find(key); it != layouts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.layout;
+    }
+    TTF_Font* font = Font(size, bold);
+    if (!font) return noLayout_;
+    return layouts_.emplace(std::move(key), LayoutEntry{Wrap(font, text, wrapWidth), frame_}).first->second.layout;
+}
+
+TextLayout TextRenderer::Wrap(TTF_Font* font, std::string_view text, int wrapWidth) {
+    TextLayout layout;
+    layout.lineSkip = TTF_FontLineSkip(font);
+    auto width = [&](std::size_t begin, std::size_t end) {
+        const std::string part(text.substr(begin, end - begin));
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, part.c_str(), &w, &h);
+        return w;
+    };
+    auto addLine = [&](std::size_t begin, std::size_t end) { layout.lines.push_back({begin, end, width(begin, end)}); };
+    for (std::size_t paragraph = 0;;) {
+        const std::size_t paragraphEnd = std::min(text.find('\n', paragraph), text.size());
+        // Greedy: a word goes on the line while the line, spaces before it included, still fits.
+        std::size_t lineBegin = paragraph, lineEnd = paragraph;
+        for (std::size_t i = paragraph; i < paragraphEnd;) {
+            std::size_t wordEnd = i;
+            while (wordEnd < paragraphEnd && text[wordEnd] == ' ') ++wordEnd;
+            while (wordEnd < paragraphEnd && text[wordEnd] != ' ') ++wordEnd;
+            if (wrapWidth > 0 && lineEnd > lineBegin && width(lineBegin, wordEnd) > wrapWidth) {
+                addLine(lineBegin, lineEnd);
+                lineBegin = i;
+                while (lineBegin < paragraphEnd && text[lineBegin] == ' ') ++lineBegin;
+            }
+            lineEnd = wordEnd;
+            i = wordEnd;
+        }
+        addLine(lineBegin, lineEnd);
+        if (paragraphEnd == text.size()) break;
+        paragraph = paragraphEnd + 1;
+    }
+    layout.height = int(layout.lines.size() - 1) * layout.lineSkip + TTF_FontHeight(font);
+    return layout;
+}
+
 void TextRenderer::EndFrame() {
     ++frame_;
     std::erase_if(texts_, [this](auto& kv) {
@@ -92,6 +140,7 @@ void TextRenderer::EndFrame() {
         SDL_DestroyTexture(kv.second.texture.texture);
         return true;
     });
+    std::erase_if(layouts_, [this](auto& kv) { return frame_ - kv.second.lastUsed >= kKeepFrames; });
 }
 
 }  // namespace lumbre::sdl

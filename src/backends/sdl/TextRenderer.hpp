@@ -8,13 +8,27 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "backends/sdl/Texture.hpp"
 #include "platform/Services.hpp"
 #include "platform/Ui.hpp"
 
 namespace lumbre::sdl {
+
+/// A text broken into lines as `TextRenderer::Get` breaks it: byte ranges of the text (without
+/// the spaces at a break) with their widths, the distance between two lines and the block's height.
+struct TextLayout {
+    struct Line {
+        std::size_t begin = 0, end = 0;
+        int width = 0;
+    };
+    std::vector<Line> lines;
+    int lineSkip = 0;
+    int height = 0;
+};
 
 /// The font file fontconfig picks for a family and weight ("" when there is none).
 std::string FindFontFile(const std::string& family, bool bold);
@@ -29,11 +43,15 @@ public:
     /// The texture of a text wrapped at `wrapWidth` pixels (0 = only at "\n"); empty for an
     /// empty text or without fonts.
     const Texture& Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth);
-    /// Called once a frame: drops the textures of texts not drawn for a while.
+    /// The lines of a text wrapped at `wrapWidth` pixels (0 = only at "\n"), at words; a word
+    /// wider than the whole line stands alone on its line.
+    const TextLayout& Layout(const std::string& text, int size, bool bold, int wrapWidth);
+    /// Called once a frame: drops the textures and layouts of texts not drawn for a while.
     void EndFrame();
 
 private:
     TTF_Font* Font(int size, bool bold);
+    static TextLayout Wrap(TTF_Font* font, std::string_view text, int wrapWidth);
 
     using Key = std::tuple<std::string, int, bool, TextAlign, int>;
     struct Entry {
@@ -45,6 +63,12 @@ private:
     std::string files_[2];  // regular, bold
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Entry> texts_;
+    struct LayoutEntry {
+        TextLayout layout;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<Key, LayoutEntry> layouts_;
+    TextLayout noLayout_;
     std::uint64_t frame_ = 0;
     Texture none_;
 };

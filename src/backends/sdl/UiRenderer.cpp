@@ -160,19 +160,47 @@ std::pair<const Texture&, Vec2> UiRenderer::Text(const std::string& text, int si
 }
 
 void UiRenderer::DrawLabel(const Label& label, const UiBox& box) {
+    if (!label.layoutText.empty() && label.layoutText.starts_with(label.text)) {
+        DrawTypedLabel(label, box);
+        return;
+    }
     const auto [tex, size] = Text(label.text, label.fontSize, label.bold, label.align, box.w);
     if (!tex) return;
-    float x = box.x;
-    if (label.align == TextAlign::Center) x = box.x + (box.w - size.x) / 2;
-    if (label.align == TextAlign::Right) x = box.x + box.w - size.x;
     const float y = box.y + (box.h - size.y) / 2;
+    DrawLabelText(label, tex, Vec2{AlignedX(label.align, box, size.x), y}, size);
+}
+
+void UiRenderer::DrawTypedLabel(const Label& label, const UiBox& box) {
+    const int size = int(std::lround(float(label.fontSize) * pixelScale_));
+    const TextLayout& layout = text_.Layout(label.layoutText, size, label.bold, int(std::lround(box.w * pixelScale_)));
+    const float lineSkip = float(layout.lineSkip) / pixelScale_;
+    float y = box.y + (box.h - float(layout.height) / pixelScale_) / 2;
+    // Each line starts where the whole line will start and shows what is typed of it so far.
+    for (const TextLayout::Line& line : layout.lines) {
+        const std::size_t shown = std::min(line.end, label.text.size());
+        if (shown > line.begin) {
+            const auto [tex, texSize] = Text(label.text.substr(line.begin, shown - line.begin), label.fontSize,
+                                             label.bold, TextAlign::Left, 0);
+            if (tex) DrawLabelText(label, tex, Vec2{AlignedX(label.align, box, float(line.width) / pixelScale_), y}, texSize);
+        }
+        y += lineSkip;
+    }
+}
+
+float UiRenderer::AlignedX(TextAlign align, const UiBox& box, float width) {
+    if (align == TextAlign::Center) return box.x + (box.w - width) / 2;
+    if (align == TextAlign::Right) return box.x + box.w - width;
+    return box.x;
+}
+
+void UiRenderer::DrawLabelText(const Label& label, const Texture& tex, Vec2 at, Vec2 size) {
     const Corners source = Part(0, 0, float(tex.w), float(tex.h));
     if (label.shadow) {
         const Color shadow{0, 0, 0, label.color.a * kShadowAlpha};
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x + kShadowOffset, y + kShadowOffset, size.x, size.y), source,
-                    ToSdl(shadow));
+        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x + kShadowOffset, at.y + kShadowOffset, size.x, size.y),
+                    source, ToSdl(shadow));
     }
-    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, size.x, size.y), source, ToSdl(label.color));
+    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x, at.y, size.x, size.y), source, ToSdl(label.color));
 }
 
 void UiRenderer::DrawSprite(const SpriteRef& sprite, const UiBox& box, SDL_Color color) {

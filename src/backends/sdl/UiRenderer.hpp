@@ -32,6 +32,12 @@ public:
 private:
     void DrawImage(const Image& image, const engine::UiBox& box);
     void DrawLabel(const Label& label, const engine::UiBox& box);
+    /// A label being typed: its text within the lines of its `layoutText`.
+    void DrawTypedLabel(const Label& label, const engine::UiBox& box);
+    /// A label's text texture at `at` (logical pixels, top-left), with its shadow.
+    void DrawLabelText(const Label& label, const Texture& tex, Vec2 at, Vec2 size);
+    /// Where a line `width` wide starts in `box` for an alignment.
+    static float AlignedX(TextAlign align, const engine::UiBox& box, float width);
     void DrawControls(const TouchControls& controls);
     void DrawFocus(const engine::UiBox& logicalBox);
     void DrawSprite(const SpriteRef& sprite, const engine::UiBox& box, SDL_Color color);
