@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "support/Harness.hpp"
 
 namespace {
@@ -43,5 +47,29 @@ void BM_FrameCreatingAndRemovingObjects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameCreatingAndRemovingObjects)->Unit(benchmark::kMicrosecond);
+
+// Removing every object of a crowded scene, newest first (the far end of the engine's lists) or
+// oldest first (as a scene change does): the cost per object should not grow much with the number
+// of objects.
+void RemoveEveryObject(benchmark::State& state, bool newestFirst) {
+    const int objects = static_cast<int>(state.range(0));
+    std::unique_ptr<Harness> h;
+    std::vector<lumbre::GameObject*> made;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h = std::make_unique<Harness>(HarnessOptions::Bare());
+        made.clear();
+        for (int i = 0; i < objects; ++i) made.push_back(&h->Create("o"));
+        state.ResumeTiming();
+        if (newestFirst) std::reverse(made.begin(), made.end());
+        for (lumbre::GameObject* o : made) h->engine().Destroy(*o);
+        h->engine().Frame(16'667);
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+void BM_RemovingEveryObjectNewestFirst(benchmark::State& state) { RemoveEveryObject(state, true); }
+void BM_RemovingEveryObjectOldestFirst(benchmark::State& state) { RemoveEveryObject(state, false); }
+BENCHMARK(BM_RemovingEveryObjectNewestFirst)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemovingEveryObjectOldestFirst)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

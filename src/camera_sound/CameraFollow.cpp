@@ -77,8 +77,34 @@ Vec3 CameraFollow::MantenerEnVista(Vec3 camara, const Vec3& objetivo) const {
     return camara;
 }
 
+// The first frame already shows her where the camera would settle, even when no physics step
+// runs before it is drawn (a level entered with no lives stands still under the game-over screen).
+void CameraFollow::EnfocarDeGolpe() {
+    enfocada_ = true;
+    const float dt = world().time().fixedDeltaTime;
+    const Vec3 objetivo = follow->position();
+    alturaApoyo_ = objetivo.y;
+    alturaSeguida_ = objetivo.y;
+    alturaIniciada_ = true;
+    velocity = {};
+    float y = objetivo.y;
+    if (PuertaCorazonOpen::sharedInstance && dt > 0.0f) {
+        // Where the lift added in every step settles, and the smoothing's speed there.
+        y += kElevacionUnidades * smoothTime / dt;
+        velocity.y = -kElevacionUnidades / dt;
+    }
+    const Vec3 camara = Limitar(objetivo.x, y, gameObject().position().z);
+    const Vec3 enVista = MantenerEnVista(camara, objetivo);
+    gameObject().setPosition(Limitar(enVista.x, enVista.y, camara.z));
+}
+
+void CameraFollow::LateUpdate() {
+    if (follow && !enfocada_) EnfocarDeGolpe();
+}
+
 void CameraFollow::FixedUpdate() {
     if (!follow) return;
+    if (!enfocada_) return EnfocarDeGolpe();
     const float dt = world().time().fixedDeltaTime;
     const Vec3 actual = gameObject().position();
     const Vec3 objetivo = follow->position();

@@ -45,6 +45,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     /// One random shake of at most one unit on x and on y; the next step smooths back.
     void TerremotoCamara();
@@ -60,11 +61,14 @@ private:
     /// She is dropping below her footing, or stands still with a drop just ahead of her.
     bool MiraAbajo(const Vec3& objetivo, const PlayerController* heroina, const Body* cuerpo) const;
     bool HaySueloEn(float x, float y) const;
+    /// Puts the camera on her at once, where following her would settle.
+    void EnfocarDeGolpe();
 
     std::vector<Ref<TileLayer>> suelos_;  // the level's ground tiles
     float alturaSeguida_ = 0;
     float alturaApoyo_ = 0;  // her height when she last stood on something
     bool alturaIniciada_ = false;
+    bool enfocada_ = false;  // the camera has been put on her once
 };
 
 }  // namespace lumbre

@@ -33,10 +33,25 @@ void Engine::RemoveAll() {
 
 // --- objects -----------------------------------------------------------------------------------
 
+namespace {
+
+// Looks from both ends at once: the oldest and the newest objects, which a scene change and a
+// level (its shots, effects, collected pick-ups) remove most, are found at once in a long list.
+std::vector<GameObject*>::iterator FindFromBothEnds(std::vector<GameObject*>& list, const GameObject* object) {
+    for (std::size_t front = 0, back = list.size(); front < back; ++front) {
+        if (list[front] == object) return list.begin() + static_cast<std::ptrdiff_t>(front);
+        if (list[--back] == object) return list.begin() + static_cast<std::ptrdiff_t>(back);
+    }
+    return list.end();
+}
+
+}  // namespace
+
 GameObject& Engine::NewObject(std::string name, GameObject* parent) {
     TreeChanged();
-    owned_.push_back(std::make_unique<GameObject>(*this, nextId_++, std::move(name)));
-    GameObject& o = *owned_.back();
+    auto made = std::make_unique<GameObject>(*this, nextId_++, std::move(name));
+    GameObject& o = *made;
+    owned_.emplace(&o, std::move(made));
     if (parent) {
         GameObjectAccess::parent(o) = parent;
         GameObjectAccess::children(*parent).push_back(&o);
@@ -314,17 +329,15 @@ void Engine::RemoveNow(GameObject& object) {
     for (GameObject* o : tree) GameObjectAccess::lifetime(*o).end();
 
     auto& siblings = siblingsOf(object.parent());
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    if (auto at = FindFromBothEnds(siblings, &object); at != siblings.end()) siblings.erase(at);
     persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), &object), persistent_.end());
     // Children first, so no object outlives the parent it points to.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        GameObject* o = *it;
-        auto owned = std::find_if(owned_.begin(), owned_.end(), [o](auto& p) { return p.get() == o; });
-        if (owned != owned_.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*owned);
-            owned_.erase(owned);
-            GameObjectAccess::components(*doomed).clear();
-        }
+        auto owned = owned_.find(*it);
+        if (owned == owned_.end()) continue;
+        std::unique_ptr<GameObject> doomed = std::move(owned->second);
+        owned_.erase(owned);
+        GameObjectAccess::components(*doomed).clear();
     }
     TreeChanged();  // after the last callback that may have walked the tree
 }

@@ -192,7 +192,7 @@ private:
     std::unique_ptr<Presenter> presenter_;
     std::vector<FrameService*> frameServices_;
 
-    std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned_;  // every live object
     std::optional<std::vector<GameObject*>> objectOrder_;
     // For each pass, the components it calls (enabled and started, on active objects, with the
     // pass's hook, in scene order), rebuilt at the first pass after a change; a running pass keeps

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "audio/ToneFile.hpp"
@@ -243,6 +245,44 @@ TEST_P(LoopbackStreamTest, StreamedOggPlaysToItsEndOrLoops) {
 INSTANTIATE_TEST_SUITE_P(Streams, LoopbackStreamTest,
                          ::testing::Values(StreamCase{true, true}, StreamCase{false, false}),
                          [](const auto& info) { return std::string(info.param.loop ? "Looping" : "PlayedOnce"); });
+
+// A file damaged past its first packets (a stretch from its middle on overwritten) is found when the reads reach
+// the damage: a clip decoded whole before it plays is refused, a stream plays what it can; either
+// way one log line names the file.
+struct DamagedCase {
+    const char* name;
+    bool stream;
+    bool heardAtTheStart;
+};
+
+class LoopbackDamagedTest : public LoopbackAudioTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(LoopbackDamagedTest, ADamagedOggIsSaidOnceByName) {
+    const DamagedCase c = GetParam();
+    AudioClipRef clip = Tone({.hz = kToneHz, .seconds = 15, .format = test::ToneFormat::Ogg}, c.stream);
+    const std::filesystem::path file = clip->path;
+    {
+        const auto size = static_cast<std::streamoff>(std::filesystem::file_size(file));
+        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+        damage.seekp(size / 2);
+        damage << std::string(static_cast<std::size_t>(size / 8), 'x');
+    }
+    AudioSource& source = Source(clip);
+    source.loop = true;
+    source.Play();
+    EXPECT_EQ(Rms(Settled(Listen(0.5))) > 0.05, c.heardAtTheStart);
+    Listen(8);
+    source.Play();
+    Listen(0.5);
+    ASSERT_EQ(h.log().lines().size(), 1u);
+    EXPECT_NE(h.log().lines()[0].find(file.filename().string()), std::string::npos) << h.log().lines()[0];
+    EXPECT_NE(h.log().lines()[0].find("cut short"), std::string::npos) << h.log().lines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, LoopbackDamagedTest,
+                         ::testing::Values(DamagedCase{"DecodedWhole", false, false},
+                                           DamagedCase{"Streamed", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumbre

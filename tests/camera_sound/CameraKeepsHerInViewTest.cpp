@@ -1,6 +1,6 @@
 // The main camera with the shipped heroine: small hops leave the view still, it looks down from
 // the edge of a drop and into a fall, and she never leaves the screen or goes under the HUD, in a
-// long fall or through the whole recorded run of Nivel1.
+// long fall, through the whole recorded run of Nivel1, or in the first frame of every level.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "core/NivelDePrueba.hpp"
 #include "core/PlayerController.hpp"
 #include "engine/Engine.hpp"
+#include "persistence/DataSave.hpp"
 #include "platform/Camera.hpp"
 
 namespace lumbre::test {
@@ -142,6 +143,42 @@ TEST(CamaraEnNivel1, SheStaysInViewThroughTheWholeRecordedRun) {
     }
     EXPECT_GT(framesEnNivel, 60 * 50) << "the run plays most of a minute in the level";
 }
+
+struct InicioDeNivel {
+    const char* nivel;
+    int vidas;  // 0: the game-over screen stands over a level where nothing moves
+};
+
+void PrintTo(const InicioDeNivel& c, std::ostream* os) { *os << c.nivel << " with " << c.vidas << " lives"; }
+
+class CamaraAlEmpezar : public ::testing::TestWithParam<InicioDeNivel> {};
+
+TEST_P(CamaraAlEmpezar, TheFirstFrameShowsHerAndSoDoTheNext) {
+    DataSave partida;
+    partida.numeroDeVIdas = GetParam().vidas;
+    partida.nivelesDesbloqueados = 4;
+    partida.personajeComprado0 = true;
+    Harness h;
+    const std::vector<std::uint8_t> bytes = WriteDataSave(partida);
+    std::ofstream(h.dataDir() / "save.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(h.LoadScene(GetParam().nivel));
+    // The window's first frame can come before any time has passed: then no physics step runs
+    // before it is drawn, and with no lives none runs after it either.
+    for (int frame = 1; frame <= 30; ++frame) {
+        h.RunFrames(1, frame == 1 ? 0.0 : Harness::kFrameSeconds);
+        const PlayerController* heroina = PlayerController::sharedInstance.get();
+        const CameraFollow* camara = CameraFollow::sharedInstance.get();
+        ASSERT_TRUE(heroina && camara);
+        std::printf("DBG %d cam %f %f her %f %f ts %f\n", frame, camara->gameObject().position().x, camara->gameObject().position().y, heroina->gameObject().position().x, heroina->gameObject().position().y, h.engine().time().timeScale);
+        ASSERT_TRUE(EnPantalla(camara->gameObject().position(), heroina->gameObject().position())) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Niveles, CamaraAlEmpezar,
+                         ::testing::Values(InicioDeNivel{"Nivel1", 0}, InicioDeNivel{"Nivel2", 0},
+                                           InicioDeNivel{"Nivel3", 0}, InicioDeNivel{"Nivel4", 0},
+                                           InicioDeNivel{"Nivel5", 0}, InicioDeNivel{"Nivel2", 3}));
 
 }  // namespace
 }  // namespace lumbre::test

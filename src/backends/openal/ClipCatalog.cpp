@@ -22,9 +22,10 @@ const ClipInfo* ClipCatalog::Find(const AudioClip& clip) {
     auto [it, inserted] = known_.try_emplace(clip.path);
     if (inserted) {
         const std::filesystem::path file = assetsDir_ / clip.path;
-        std::string error;
-        // Decoded whole once, so a damaged clip is said here and not heard as noise or silence.
-        error = SoundFile::Problem(file);
+        // Its header and first packets only, so a damaged clip is said here and not heard as
+        // noise or silence, without decoding a long piece of music before it starts; the devices
+        // say a fault further in when their reads meet it.
+        std::string error = SoundFile::StartProblem(file);
         auto sound = error.empty() ? SoundFile::Open(file, error) : nullptr;
         if (sound) {
             const bool longOgg = IsOgg(file) && sound->seconds() > kStreamOggLongerThanSeconds;

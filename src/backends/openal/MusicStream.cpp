@@ -8,15 +8,15 @@ std::unique_ptr<MusicStream> MusicStream::Start(const std::filesystem::path& fil
                                                 std::string& error) {
     auto sound = SoundFile::Open(file, error);
     if (!sound) return nullptr;
-    std::unique_ptr<MusicStream> stream(new MusicStream(std::move(sound), source, loop));
+    std::unique_ptr<MusicStream> stream(new MusicStream(file, std::move(sound), source, loop));
     for (ALuint buffer : stream->buffers_)
         if (!stream->Queue(buffer)) break;
     alSourcePlay(source);
     return stream;
 }
 
-MusicStream::MusicStream(std::unique_ptr<SoundFile> file, ALuint source, bool loop)
-    : file_(std::move(file)), source_(source), loop_(loop) {
+MusicStream::MusicStream(std::filesystem::path path, std::unique_ptr<SoundFile> file, ALuint source, bool loop)
+    : path_(std::move(path)), file_(std::move(file)), source_(source), loop_(loop) {
     alGenBuffers(kBuffers, buffers_.data());
 }
 
@@ -55,6 +55,12 @@ bool MusicStream::sounding() const {
     alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     return queued > processed;
+}
+
+std::string MusicStream::TakeProblem() {
+    if (problemSaid_) return {};
+    problemSaid_ = !file_->ReadProblem().empty();
+    return file_->ReadProblem();
 }
 
 }  // namespace lumbre::openal

@@ -32,16 +32,21 @@ public:
     void Feed();
     /// More is to come, or some of it is still queued.
     bool sounding() const;
+    const std::filesystem::path& file() const { return path_; }
+    /// The damaged part the reads have met, once per stream; else empty.
+    std::string TakeProblem();
 
 private:
-    MusicStream(std::unique_ptr<SoundFile> file, ALuint source, bool loop);
+    MusicStream(std::filesystem::path path, std::unique_ptr<SoundFile> file, ALuint source, bool loop);
     /// Fills a buffer and queues it; false once the file is used up.
     bool Queue(ALuint buffer);
 
+    std::filesystem::path path_;
     std::unique_ptr<SoundFile> file_;
     ALuint source_;
     bool loop_;
     bool ended_ = false;
+    bool problemSaid_ = false;
     std::array<ALuint, kBuffers> buffers_{};
 };
 

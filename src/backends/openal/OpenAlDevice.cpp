@@ -141,7 +141,11 @@ bool OpenAlDevice::IsPlaying(engine::VoiceId id) const {
 
 void OpenAlDevice::Feed(engine::VoiceId id) {
     MakeCurrent();
-    if (Voice* voice = Find(id); voice && voice->stream) voice->stream->Feed();
+    Voice* voice = Find(id);
+    if (!voice || !voice->stream) return;
+    voice->stream->Feed();
+    if (const std::string problem = voice->stream->TakeProblem(); !problem.empty())
+        log_.Write("audio: cannot stream '" + voice->stream->file().string() + "': " + problem);
 }
 
 void OpenAlDevice::Render(float* out, int frames) {
@@ -225,6 +229,11 @@ ALuint OpenAlDevice::BufferFor(const ClipInfo& info) {
     if (FillBuffer(buffer, *file, file->frames(), false) == 0) {
         alDeleteBuffers(1, &buffer);
         log_.Write("audio: no samples in '" + info.file.string() + "'");
+        return 0;
+    }
+    if (const std::string problem = file->ReadProblem(); !problem.empty()) {
+        alDeleteBuffers(1, &buffer);
+        log_.Write("audio: cannot decode '" + info.file.string() + "': " + problem);
         return 0;
     }
     it->second = buffer;

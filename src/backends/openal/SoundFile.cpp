@@ -23,22 +23,24 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::filesystem::path& file, st
     return std::unique_ptr<SoundFile>(new SoundFile(handle, info.channels, info.samplerate, info.frames));
 }
 
-std::string SoundFile::Problem(const std::filesystem::path& file) {
+std::string SoundFile::Problem(const std::filesystem::path& file) { return ProblemWithin(file, SF_COUNT_MAX); }
+
+std::string SoundFile::StartProblem(const std::filesystem::path& file) {
+    constexpr std::int64_t kFirstPacketsFrames = 4096;  // a few Vorbis packets, under 0.1 s of sound
+    return ProblemWithin(file, kFirstPacketsFrames);
+}
+
+std::string SoundFile::ProblemWithin(const std::filesystem::path& file, std::int64_t frames) {
     constexpr std::int64_t kChunkFrames = 4096;
     std::string error;
     auto sound = Open(file, error);
     if (!sound) return error;
     if (sound->channels() > kMostChannels) return "only mono and stereo sounds are supported";
+    // The reader finds an OGG's length on its last page, so a file missing its end has none.
+    if (sound->frames() == SF_COUNT_MAX) return "the sound is cut short: its end is missing";
     std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames * sound->channels()));
-    std::int64_t decoded = 0;
-    for (std::int64_t n; (n = sound->Read(chunk.data(), kChunkFrames)) > 0;) decoded += n;
-    if (sf_error(sound->handle_) != SF_ERR_NO_ERROR) return std::string("cannot decode: ") + sf_strerror(sound->handle_);
-    if (decoded != sound->frames()) {
-        const bool lengthKnown = sound->frames() < SF_COUNT_MAX;
-        return "the sound is cut short: " + std::to_string(decoded) + " frames decoded" +
-               (lengthKnown ? " of " + std::to_string(sound->frames()) : std::string());
-    }
-    return {};
+    while (sound->position_ < frames && sound->Read(chunk.data(), kChunkFrames) > 0) {}
+    return sound->ReadProblem();
 }
 
 SoundFile::SoundFile(sf_private_tag* handle, int channels, int sampleRate, std::int64_t frames)
@@ -47,9 +49,25 @@ SoundFile::SoundFile(sf_private_tag* handle, int channels, int sampleRate, std::
 SoundFile::~SoundFile() { sf_close(handle_); }
 
 std::int64_t SoundFile::Read(std::int16_t* out, std::int64_t count) {
-    return sf_readf_short(handle_, out, count);
+    const std::int64_t n = sf_readf_short(handle_, out, count);
+    if (n > 0) {
+        position_ += n;
+        return n;
+    }
+    if (count > 0 && problem_.empty()) problem_ = EndProblem();
+    return 0;
 }
 
-bool SoundFile::Rewind() { return sf_seek(handle_, 0, SEEK_SET) == 0; }
+bool SoundFile::Rewind() {
+    if (sf_seek(handle_, 0, SEEK_SET) != 0) return false;
+    position_ = 0;
+    return true;
+}
+
+std::string SoundFile::EndProblem() const {
+    if (sf_error(handle_) != SF_ERR_NO_ERROR) return std::string("cannot decode: ") + sf_strerror(handle_);
+    if (position_ == frames_) return {};
+    return "the sound is cut short: " + std::to_string(position_) + " frames decoded of " + std::to_string(frames_);
+}
 
 }  // namespace lumbre::openal

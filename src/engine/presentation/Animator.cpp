@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/AnimationData.hpp"
 #include "engine/Engine.hpp"
@@ -22,6 +23,9 @@ struct Animator::Impl {
 
     AnimationRef data;  // the controller that the state below belongs to
     std::map<std::string, Param, std::less<>> params;
+    // For each transition of the controller, the parameter each condition reads (null for a name
+    // the controller does not declare), looked up once instead of by name every frame.
+    std::vector<std::vector<Param*>> conditionParams;
     int state = -1;
     float time = 0;       // seconds spent in the current state
     long shown = -1;      // frames shown since entering the state (counts on across loops)
@@ -46,8 +50,7 @@ struct Animator::Impl {
         return it == params.end() ? nullptr : &it->second;
     }
 
-    bool Holds(const AnimCondition& c) {
-        const Param* p = param(c.param);
+    static bool Holds(const AnimCondition& c, const Param* p) {
         if (!p) return false;
         switch (c.test) {
             case AnimTest::Greater: return p->number > c.value;
@@ -64,24 +67,36 @@ struct Animator::Impl {
         return s && s->fps > 0 && time * s->fps >= static_cast<float>(s->frames.size());
     }
 
-    bool Holds(const AnimTransition& t) {
+    bool Holds(std::size_t transition) const {
+        const AnimTransition& t = data->transitions[transition];
         if (t.atEnd && !ReachedEnd()) return false;
-        for (const AnimCondition& c : t.when)
-            if (!Holds(c)) return false;
+        for (std::size_t i = 0; i < t.when.size(); ++i)
+            if (!Holds(t.when[i], conditionParams[transition][i])) return false;
         return true;
     }
 
-    const AnimTransition* FiringTransition() {
-        for (const AnimTransition& t : data->transitions)
-            if (t.from < 0 && t.to != state && Holds(t)) return &t;
-        for (const AnimTransition& t : data->transitions)
-            if (t.from == state && Holds(t)) return &t;
-        return nullptr;
+    /// The index of the transition that fires now, or -1.
+    int FiringTransition() const {
+        const auto& transitions = data->transitions;
+        for (std::size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from < 0 && transitions[i].to != state && Holds(i)) return static_cast<int>(i);
+        for (std::size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from == state && Holds(i)) return static_cast<int>(i);
+        return -1;
     }
 
-    void Consume(const AnimTransition& t) {
-        for (const AnimCondition& c : t.when)
-            if (Param* p = param(c.param); p && c.test == AnimTest::Trigger) p->flag = false;
+    void Consume(std::size_t transition) {
+        const AnimTransition& t = data->transitions[transition];
+        for (std::size_t i = 0; i < t.when.size(); ++i)
+            if (Param* p = conditionParams[transition][i]; p && t.when[i].test == AnimTest::Trigger) p->flag = false;
+    }
+
+    void ResolveConditions() {
+        conditionParams.clear();
+        for (const AnimTransition& t : data->transitions) {
+            std::vector<Param*>& resolved = conditionParams.emplace_back();
+            for (const AnimCondition& c : t.when) resolved.push_back(param(c.param));
+        }
     }
 };
 
@@ -118,10 +133,13 @@ void ShowSprite(Animator& animator, Animator::Impl& impl) {
     const SpriteRef& frame = s->frames[FrameIndex(*s, impl.shown)];
     if (!frame) return;
     impl.FindTargets(animator);
-    if (impl.renderer)
-        impl.renderer->sprite = frame;
-    else if (impl.image)
+    // Compared first: the frame stays the same most frames, and a copy of the handle costs two
+    // atomic counts.
+    if (impl.renderer) {
+        if (impl.renderer->sprite != frame) impl.renderer->sprite = frame;
+    } else if (impl.image && impl.image->sprite != frame) {
         impl.image->sprite = frame;
+    }
 }
 
 void Enter(Animator& animator, Animator::Impl& impl, int state) {
@@ -137,10 +155,12 @@ void Sync(Animator& animator, Animator::Impl& impl) {
     if (impl.data == animator.controller) return;
     impl.data = animator.controller;
     impl.params.clear();
+    impl.conditionParams.clear();
     impl.state = -1;
     if (!impl.data) return;
     for (const AnimParam& p : impl.data->parameters)
         impl.params[p.name] = Animator::Impl::Param{p.type, p.defaultFloat, p.type == AnimParamType::Bool && p.defaultBool};
+    impl.ResolveConditions();
     if (impl.data->initial >= 0 && impl.data->initial < static_cast<int>(impl.data->states.size()))
         Enter(animator, impl, impl.data->initial);
 }
@@ -168,9 +188,10 @@ void Animator::Update() {
     if (!impl_->current()) return;
     const Time& t = world().time();
     const float dt = (unscaledTime ? t.unscaledDeltaTime : t.deltaTime) * speed;
-    if (const AnimTransition* fired = impl_->FiringTransition()) {
-        impl_->Consume(*fired);
-        Enter(*this, *impl_, fired->to);
+    if (const int fired = impl_->FiringTransition(); fired >= 0) {
+        const auto index = static_cast<std::size_t>(fired);
+        impl_->Consume(index);
+        Enter(*this, *impl_, impl_->data->transitions[index].to);
     } else {
         Advance(*this, *impl_, dt);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -29,23 +29,18 @@ struct Entry {
     bool hidden;  // under a picture drawn above it: Esc still reaches it, the focus does not
 };
 
-// The outermost canvas object that `object` is drawn on.
-const GameObject* OuterCanvas(const GameObject& object) {
-    const GameObject* canvas = nullptr;
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o->GetComponent<Canvas>()) canvas = o;
-    return canvas;
-}
-
 bool Encloses(const UiBox& outer, const UiBox& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
            outer.y + outer.h >= inner.y + inner.h;
 }
 
-// A visible picture, such as a closing curtain or the dimming behind a pop-up.
-bool DrawsAPicture(const GameObject& object) {
-    const Image* image = object.GetComponent<Image>();
-    return image && image->enabled() && image->color.a > 0;
+// The enabled components of type T by the object they are on, from the engine's lists kept
+// between frames: cheaper than asking every laid-out object for each type.
+template <class T>
+std::unordered_map<const GameObject*, T*> EnabledByObject(Engine& engine) {
+    std::unordered_map<const GameObject*, T*> out;
+    for (T* c : engine.ActiveComponents<T>()) out.try_emplace(&c->gameObject(), c);
+    return out;
 }
 
 // Shown, enabled buttons in drawing order that no other button covers; those that a picture of a
@@ -57,15 +52,19 @@ std::vector<Entry> Reachable(Engine& engine) {
         int layer;  // canvases are laid out one after another: a higher layer draws above
     };
     std::vector<Drawn> buttons, pictures;
+    const auto buttonOn = EnabledByObject<Button>(engine);
+    const auto imageOn = EnabledByObject<Image>(engine);
     const GameObject* canvas = nullptr;
     int layer = 0;
     for (const UiElement& e : LayoutUi(engine)) {
-        if (const GameObject* outer = OuterCanvas(*e.object); outer != canvas) {
-            canvas = outer;
+        if (e.canvas != canvas) {
+            canvas = e.canvas;
             ++layer;
         }
-        if (Button* b = e.object->GetComponent<Button>(); b && b->enabled()) buttons.push_back({b, e.box, layer});
-        else if (DrawsAPicture(*e.object)) pictures.push_back({nullptr, e.box, layer});
+        // A visible picture, such as a closing curtain or the dimming behind a pop-up.
+        if (const auto b = buttonOn.find(e.object); b != buttonOn.end()) buttons.push_back({b->second, e.box, layer});
+        else if (const auto i = imageOn.find(e.object); i != imageOn.end() && i->second->color.a > 0)
+            pictures.push_back({nullptr, e.box, layer});
     }
     std::vector<Entry> out;
     for (std::size_t i = 0; i < buttons.size(); ++i) {

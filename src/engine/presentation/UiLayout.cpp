@@ -6,12 +6,12 @@ namespace lumbre::engine {
 
 namespace {
 
-void LayOut(GameObject& object, const UiBox& box, std::vector<UiElement>& out) {
-    out.push_back(UiElement{&object, box});
+void LayOut(GameObject& object, const UiBox& box, const GameObject& canvas, std::vector<UiElement>& out) {
+    out.push_back(UiElement{&object, box, &canvas});
     for (GameObject* child : object.children()) {
         if (!child->activeSelf()) continue;
         const UiRect* rect = child->GetComponent<UiRect>();
-        LayOut(*child, rect ? Place(*rect, child->localScale(), box) : box, out);
+        LayOut(*child, rect ? Place(*rect, child->localScale(), box) : box, canvas, out);
     }
 }
 
@@ -39,7 +39,7 @@ std::vector<UiElement> LayoutUi(Engine& engine) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiElement> out;
     const UiBox screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
-    for (Canvas* canvas : canvases) LayOut(canvas->gameObject(), screen, out);
+    for (Canvas* canvas : canvases) LayOut(canvas->gameObject(), screen, canvas->gameObject(), out);
     return out;
 }
 

@@ -23,6 +23,7 @@ struct UiBox {
 struct UiElement {
     GameObject* object = nullptr;
     UiBox box;
+    const GameObject* canvas = nullptr;  // the outermost canvas it is drawn on
 };
 
 /// The rectangle of `rect` on an object of local scale `scale` inside its parent's rectangle.
