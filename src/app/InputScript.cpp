@@ -15,6 +15,14 @@ constexpr const char* kSource = "script";
 
 bool IsButtonName(const std::string& n) { return n == "A_Button" || n == "B_Button" || n == "Up" || n == "B"; }
 
+/// The rest of the line, without the spaces around it (an object or key name may hold spaces).
+std::string RestOfLine(std::istringstream& in) {
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+    return rest;
+}
+
 // An included script lies beside the one that names it: no folders, no way out of that folder.
 bool IsPlainFileName(const std::string& n) {
     return n != "." && n != ".." && n.find_first_of("/\\") == std::string::npos;
@@ -111,6 +119,15 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
             e.verb = verb == "down" ? InputEvent::Verb::Down : verb == "up" ? InputEvent::Verb::Up : InputEvent::Verb::Tap;
             if (!(in >> e.name)) return fail("expected a button name after '" + verb + "'");
             if (!IsButtonName(e.name)) return fail("unknown button '" + e.name + "' (A_Button, B_Button, Up, B)");
+        } else if (verb == "keydown" || verb == "keyup" || verb == "key") {
+            e.verb = verb == "keydown" ? InputEvent::Verb::KeyDown
+                     : verb == "keyup" ? InputEvent::Verb::KeyUp
+                                       : InputEvent::Verb::Key;
+            e.name = RestOfLine(in);
+            if (e.name.empty()) return fail("expected a key name after '" + verb + "'");
+            const SDL_Scancode code = SDL_GetScancodeFromName(e.name.c_str());
+            if (code == SDL_SCANCODE_UNKNOWN) return fail("unknown key '" + e.name + "' (SDL's key names: Escape, A, Left)");
+            e.name = SDL_GetScancodeName(code);  // as the keyboard reports it, whatever the case written
         } else if (verb == "click") {
             e.verb = InputEvent::Verb::Click;
             if (!(in >> e.point.x >> e.point.y)) return fail("expected 'click <x> <y>'");
@@ -118,8 +135,7 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
                 return fail("click outside the 1280x720 screen");
         } else if (verb == "press") {
             e.verb = InputEvent::Verb::Press;
-            std::getline(in >> std::ws, e.name);
-            while (!e.name.empty() && std::isspace(static_cast<unsigned char>(e.name.back()))) e.name.pop_back();
+            e.name = RestOfLine(in);
             if (e.name.empty()) return fail("expected an object name after 'press'");
         } else if (verb == "quit") {
             e.verb = InputEvent::Verb::Quit;
@@ -127,7 +143,7 @@ std::optional<std::vector<InputEvent>> ParseInputScript(const std::string& text,
             return fail("unknown verb '" + verb + "'");
         }
         std::string extra;
-        if (e.verb != InputEvent::Verb::Press && (in >> extra)) return fail("unexpected '" + extra + "' at the end");
+        if (in >> extra) return fail("unexpected '" + extra + "' at the end");
         if (!events.empty() && events.back().verb != InputEvent::Verb::From &&
             events.back().verb != InputEvent::Verb::Include && e.at < events.back().at)
             return fail("times must not go backwards");
@@ -143,6 +159,8 @@ std::optional<std::vector<InputEvent>> LoadInputScript(const std::filesystem::pa
 void InputScriptPlayer::Apply(engine::Engine& engine, double runSeconds) {
     for (const std::string& name : pendingUps_) SetNamed(engine, name, false);
     pendingUps_.clear();
+    for (const std::string& name : pendingKeyUps_) SendKey(engine, name, false);
+    pendingKeyUps_.clear();
     while (next_ < events_.size()) {
         const InputEvent& e = events_[next_];
         if (e.verb == InputEvent::Verb::From) {
@@ -176,6 +194,12 @@ void InputScriptPlayer::Fire(engine::Engine& engine, const InputEvent& e) {
             SetNamed(engine, e.name, true);
             pendingUps_.push_back(e.name);
             break;
+        case InputEvent::Verb::KeyDown: SendKey(engine, e.name, true); break;
+        case InputEvent::Verb::KeyUp: SendKey(engine, e.name, false); break;
+        case InputEvent::Verb::Key:
+            SendKey(engine, e.name, true);
+            pendingKeyUps_.push_back(e.name);
+            break;
         case InputEvent::Verb::Click:
             if (!engine::ClickAt(engine, e.point)) engine.log().Write("click sin botón en " + std::to_string(e.point.x) + " " + std::to_string(e.point.y));
             break;
@@ -189,6 +213,14 @@ void InputScriptPlayer::Fire(engine::Engine& engine, const InputEvent& e) {
         case InputEvent::Verb::From:
         case InputEvent::Verb::Include: break;
     }
+}
+
+void InputScriptPlayer::SendKey(engine::Engine& engine, const std::string& name, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_GetScancodeFromName(name.c_str());
+    keyboard_.Handle(engine, event);
 }
 
 }  // namespace lumbre::app

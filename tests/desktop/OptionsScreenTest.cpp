@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "backends/desktop/OptionsLauncher.hpp"
 #include "backends/desktop/OptionsScreen.hpp"
 #include "backends/sdl/SdlPresenter.hpp"
 #include "desktop/SdlKeys.hpp"
@@ -278,6 +279,41 @@ TEST(Screenshots, F12SavesTheFrameInTheDataFolderAndSaysWhere) {
     }
     EXPECT_EQ(pictures, 1);
     EXPECT_TRUE(h.notices().Contains("Screenshot saved to"));
+}
+
+}  // namespace
+}  // namespace lumbre
+
+namespace lumbre {
+namespace {
+
+// The options look like the game's other screens wherever they open: the dark pixel-art panel,
+// slate plates for the rows and the gold button to go back, each nine-sliced so it stays crisp.
+TEST(OptionsLook, TheMenuAndThePauseScreenOpenThemInTheGamesPictures) {
+    for (const auto& [escena, boton] : {std::pair{"Menu", "BotonOpciones"}, std::pair{"Nivel1", "BotonOpcionesPausa"}}) {
+        test::Harness h;
+        ASSERT_TRUE(h.LoadScene(escena));
+        h.RunFrames(2);
+        GameObject* lanzador = h.FindAnywhere(boton);
+        ASSERT_NE(lanzador, nullptr) << escena;
+        lanzador->GetComponent<desktop::OptionsLauncher>()->Open();
+        const auto imagen = [&](const std::string& nombre) {
+            const GameObject* o = h.FindAnywhere(nombre);
+            EXPECT_NE(o, nullptr) << nombre;
+            const Image* i = o ? o->GetComponent<Image>() : nullptr;
+            return i && i->sprite && i->fit == ImageFit::NineSlice ? i->sprite->sheet + "#" + i->sprite->frame : "";
+        };
+        EXPECT_EQ(imagen("PanelOpciones"), "sprites/ui#panel_dark") << escena;
+        EXPECT_EQ(imagen("BotonVolverOpciones"), "sprites/ui#button_wide_normal") << escena;
+        for (int i = 0; i < static_cast<int>(desktop::OptionsScreen::Row::Count); ++i) {
+            const std::string fila = "FilaOpcion" + std::to_string(i);
+            EXPECT_EQ(imagen(fila), "sprites/ui#option_row") << escena << " " << fila;
+            const Button* b = h.FindAnywhere(fila)->GetComponent<Button>();
+            ASSERT_TRUE(b->pressedSprite) << fila;
+            EXPECT_EQ(b->pressedSprite->frame, "option_row_pressed");
+            EXPECT_TRUE(b->focusable && b->interactable) << fila;
+        }
+    }
 }
 
 }  // namespace

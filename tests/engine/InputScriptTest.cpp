@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/InputScript.hpp"
+#include "platform/Input.hpp"
+#include "platform/KeyBindings.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::app {
@@ -24,16 +26,24 @@ TEST(InputScript, ParsesEveryVerb) {
         "\n"
         "3 click 640 360\n"
         "4 press Boton Nivel 1\n"
+        "4.5 keydown escape\n"
+        "4.6 keyup Escape\n"
+        "4.7 key Left Shift\n"
         "5 quit\n",
         error);
     ASSERT_TRUE(events) << error.line << ": " << error.what;
-    ASSERT_EQ(events->size(), 7u);
+    ASSERT_EQ(events->size(), 10u);
     EXPECT_EQ((*events)[0].verb, InputEvent::Verb::Axis);
     EXPECT_FLOAT_EQ((*events)[0].value, 1.0f);
     EXPECT_EQ((*events)[1].name, "A_Button");
     EXPECT_EQ((*events)[4].point.x, 640.0f);
     EXPECT_EQ((*events)[5].name, "Boton Nivel 1");
-    EXPECT_EQ((*events)[6].verb, InputEvent::Verb::Quit);
+    EXPECT_EQ((*events)[6].verb, InputEvent::Verb::KeyDown);
+    EXPECT_EQ((*events)[6].name, "Escape") << "spelt as the keyboard reports it";
+    EXPECT_EQ((*events)[7].verb, InputEvent::Verb::KeyUp);
+    EXPECT_EQ((*events)[8].verb, InputEvent::Verb::Key);
+    EXPECT_EQ((*events)[8].name, "Left Shift");
+    EXPECT_EQ((*events)[9].verb, InputEvent::Verb::Quit);
 }
 
 TEST(InputScript, BadLinesNameTheLineAndTheFault) {
@@ -52,6 +62,10 @@ TEST(InputScript, BadLinesNameTheLineAndTheFault) {
         {"2 quit\n1 quit", 2, "backwards"},
         {"1 tap A_Button extra", 1, "unexpected"},
         {"1 press", 1, "object name"},
+        {"1 key", 1, "key name"},
+        {"1 keydown   ", 1, "key name"},
+        {"1 keyup Escapee", 1, "unknown key 'Escapee'"},
+        {"1 key A_Button", 1, "unknown key"},
         {"-1 quit", 1, "negative"},
         {"nan quit", 1, "not a time"},
         {"1 quit\ninf quit", 2, "not a time"},
@@ -136,6 +150,33 @@ TEST(InputScript, AfterAFromLineTimesCountFromTheNextLoadOfThatScene) {
     EXPECT_FALSE(h.engine().app().quitRequested());
     h.RunSeconds(0.2);
     EXPECT_TRUE(h.engine().app().quitRequested());
+    EXPECT_TRUE(player.finished());
+}
+
+// Named keys go the way a real key goes: Esc and Enter work the menus, and on a key row of the
+// options the next key typed becomes the action's key.
+TEST(InputScript, NamedKeysWorkTheMenusAndTheKeyRebindingOfTheShippedMenu) {
+    InputScriptError error;
+    auto events = ParseInputScript(
+        "0.5 press BotonOpciones\n"
+        "1.0 key Down\n1.1 key Down\n1.2 key Down\n1.3 key Down\n1.4 key Down\n"
+        "1.5 key Down\n1.6 key Down\n1.7 key Down\n1.8 key Down\n"  // the jump key's row
+        "2.0 key Return\n"
+        "2.5 key K\n"
+        "3.0 keydown Escape\n"
+        "3.1 keyup Escape\n",
+        error);
+    ASSERT_TRUE(events) << error.line << ": " << error.what;
+    test::Harness h;
+    ASSERT_TRUE(h.LoadScene("Menu"));
+    InputScriptPlayer player(*events);
+    h.engine().beforeFrame = [&](engine::Engine& e) { player.Apply(e, e.time().realtime); };
+    h.RunSeconds(2.9);
+    EXPECT_EQ(KeyBindings::Chosen(h.settings(), GameAction::Jump), "K");
+    EXPECT_NE(h.engine().Find("Opciones"), nullptr);
+    h.RunSeconds(0.5);
+    EXPECT_EQ(h.engine().Find("Opciones"), nullptr) << "Esc closes the options";
+    EXPECT_EQ(h.engine().input().lastDevice(), InputDevice::Keyboard);
     EXPECT_TRUE(player.finished());
 }
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kBrillo = 150;   // the caption's cream letters on the dark panel
 constexpr int kHolguraPx = 1;  // anti-aliased edges may differ by a pixel
 constexpr int kPixelesSueltosPermitidos = 4;
+constexpr int kAltoDeUnaLineaPx = 40;  // the caption's letters and their descenders on one line
 
 /// Which pixels of a rectangle of the drawn frame are lit by letters.
 using Mascara = std::vector<bool>;
@@ -104,6 +106,15 @@ TEST_F(DialogosCinematicasEnPantalla, ALongEnglishSentenceIsTypedWithinTheLinesI
     }
     ASSERT_EQ(oracion.text, completa);
     const Mascara alFinal = Captura(caja);
+    // The sentence does run over two lines, or the test would show nothing.
+    int arriba = int(caja.h), abajo = -1;
+    for (int y = 0; y < int(caja.h); ++y)
+        for (int x = 0; x < int(caja.w); ++x)
+            if (alFinal[std::size_t(y * int(caja.w) + x)]) {
+                arriba = std::min(arriba, y);
+                abajo = std::max(abajo, y);
+            }
+    ASSERT_GT(abajo - arriba, kAltoDeUnaLineaPx) << "the sentence fits on one line";
     ASSERT_FALSE(mientras.empty());
     for (std::size_t i = 0; i < mientras.size(); ++i)
         EXPECT_LE(PixelesFueraDeSitio(mientras[i], alFinal, int(caja.w)), kPixelesSueltosPermitidos) << "sample " << i;

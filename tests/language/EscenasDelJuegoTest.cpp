@@ -68,6 +68,25 @@ TEST(EscenasDelJuego, EveryLocalizedKeyIsInTheTablesAndHasAManager) {
     EXPECT_GE(total, 20);
 }
 
+// Each language button names its language in that language, whatever the screen is in: a player
+// who cannot read the other one still finds her own.
+TEST(EscenasDelJuego, EachLanguageButtonNamesItsLanguageInItself) {
+    for (const char* escena : {"EscenaIdioma", "Menu"})
+        for (int idIdioma : {1, 2}) {
+            Harness h;
+            h.settings().SetInt("idIdioma", idIdioma);
+            ASSERT_TRUE(h.LoadScene(escena));
+            h.RunFrames(2);
+            EXPECT_EQ(Texto(h, "TextoBotonEspanol"), "Español") << escena << " in language " << idIdioma;
+            EXPECT_EQ(Texto(h, "TextoBotonIngles"), "English") << escena << " in language " << idIdioma;
+            h.RunSeconds(3.0);
+            Pulsar(h, idIdioma == 1 ? "BotonIngles" : "BotonEspanol");  // and after a live switch
+            h.RunFrames(2);
+            EXPECT_EQ(Texto(h, "TextoBotonEspanol"), "Español") << escena;
+            EXPECT_EQ(Texto(h, "TextoBotonIngles"), "English") << escena;
+        }
+}
+
 TEST(EscenasDelJuego, AFirstRunChoosesEnglishAndTheMenuCanGoBackToSpanish) {
     Harness h;
     ASSERT_TRUE(h.LoadScene("EscenaIdioma"));

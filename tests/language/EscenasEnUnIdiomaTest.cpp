@@ -21,9 +21,10 @@
 namespace lumbre::test {
 namespace {
 
-// Shown as they are in both languages: names of the game, its heroines and its contributors.
+// Shown as they are in both languages: names of the game, its heroines and its contributors, and
+// each language's own name on its button.
 const std::set<std::string> kNombres = {"Lumbrevale", "Lumi", "Noa", "Ámbar", "Chispa", "Nube", "Alas",
-                                        "GAME OVER", "Celmira", "Varnoth"};
+                                        "GAME OVER", "Celmira", "Varnoth", "Español", "English"};
 
 bool TienePalabras(const std::string& texto) {
     for (const char c : texto)

@@ -50,7 +50,7 @@ TEST_P(AstrosDeLosMenus, NothingDrawnOverItCoversIt) {
 
 INSTANTIATE_TEST_SUITE_P(PantallasDelMenu, AstrosDeLosMenus,
                          ::testing::Values(Astro{"Creditos", "Luna"}, Astro{"MapaDeEcsenarios", "Sol"},
-                                           Astro{"Tienda", "Sol"}),
+                                           Astro{"Tienda", "Sol"}, Astro{"Menu", "Sol"}),
                          [](const auto& info) { return std::string(info.param.escena); });
 
 }  // namespace

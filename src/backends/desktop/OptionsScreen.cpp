@@ -36,6 +36,8 @@ constexpr Vec2 kPanelSize{920, 704};
 constexpr float kFirstRowY = 76, kRowStepY = 42;
 constexpr Vec2 kRowSize{860, 38};
 constexpr int kRowFont = 21;
+// Art pixels kept unscaled at the edges of the nine-sliced pictures.
+constexpr int kPanelBorder = 8, kRowBorder = 3, kButtonBorder = 4;
 
 // Settings keys of the rows, besides the assists, the key bindings and the touch mode.
 constexpr std::string_view kMasterKey = AudioSource::kMasterLevelKey;
@@ -123,6 +125,27 @@ int Moved(int index, int delta, int count, bool wrap) {
     return std::clamp(next, 0, count - 1);
 }
 
+/// A box drawn with `sprite` nine-sliced, or of the plain colour `flat` without one.
+GameObject& MakeBox(World& world, GameObject& parent, std::string name, const OverlayPlace& place,
+                    const SpriteRef& sprite, int border, Color flat) {
+    GameObject& box = MakeOverlayBox(world, parent, std::move(name), place, sprite ? Color{1, 1, 1, 1} : flat);
+    if (sprite) {
+        auto& image = *box.GetComponent<Image>();
+        image.sprite = sprite;
+        image.fit = ImageFit::NineSlice;
+        image.border = border;
+    }
+    return box;
+}
+
+/// A button in its normal and pressed pictures, where there are pictures.
+Button& MakeButton(GameObject& box, const SpriteRef& normal, const SpriteRef& pressed) {
+    auto& button = box.AddComponent<Button>();
+    button.normalSprite = normal;
+    button.pressedSprite = pressed;
+    return button;
+}
+
 void SendToAll(World& world, GameObject& object, std::string_view operation) {
     world.SendMessage(object, operation);
     for (GameObject* child : std::vector<GameObject*>(object.children())) SendToAll(world, *child, operation);
@@ -130,12 +153,12 @@ void SendToAll(World& world, GameObject& object, std::string_view operation) {
 
 }  // namespace
 
-OptionsScreen& OptionsScreen::Open(World& world) {
+OptionsScreen& OptionsScreen::Open(World& world, const OptionsLook& look) {
     if (GameObject* open = world.Find(kRootName))
         if (auto* screen = open->GetComponent<OptionsScreen>()) return *screen;
     GameObject& root = MakeOverlayCanvas(world, kRootName, kSortingOrder);
     auto& screen = root.AddComponent<OptionsScreen>();
-    screen.Build();
+    screen.Build(look);
     screen.Refresh();
     world.log().Write("Opciones abiertas");
     return screen;
@@ -143,30 +166,35 @@ OptionsScreen& OptionsScreen::Open(World& world) {
 
 bool OptionsScreen::english() const { return world().settings().GetInt(kLanguageKey, kSpanish) == kEnglish; }
 
-void OptionsScreen::Build() {
+void OptionsScreen::Build(const OptionsLook& look) {
     World& w = world();
     GameObject& root = gameObject();
     const Ref<GameObject> self(&root);
     // The backdrop is a button without actions: no press reaches the screen underneath.
     MakeOverlayBox(w, root, "FondoOpciones", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1280, 720}}, kBackdrop)
         .AddComponent<Button>();
-    GameObject& frame = MakeOverlayBox(w, root, "MarcoOpciones", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kPanelSize + Vec2{8, 8}},
-                                       kFrame);
-    GameObject& panel = MakeOverlayBox(w, frame, "PanelOpciones", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kPanelSize}, kPanel);
+    // The plain look draws a light frame around a dark box; a panel picture has its own rim, and
+    // the frame becomes a dark ground inside it, so the screen underneath does not show through.
+    const Vec2 frameSize = look.panel ? kPanelSize - Vec2{2, 2} * float(kPanelBorder) : kPanelSize + Vec2{8, 8};
+    GameObject& frame = MakeOverlayBox(w, root, "MarcoOpciones", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, frameSize},
+                                       look.panel ? kPanel : kFrame);
+    GameObject& panel = MakeBox(w, frame, "PanelOpciones", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kPanelSize}, look.panel,
+                                kPanelBorder, kPanel);
 
     title_.reset(&MakeOverlayText(w, panel, "TituloOpciones", {{0, 0}, {0, 0}, {30, 14}, {500, 48}}, "", 36, kTitle));
     title_->align = TextAlign::Left;
 
-    GameObject& back = MakeOverlayBox(w, panel, "BotonVolverOpciones", {{1, 0}, {1, 0}, {-30, 16}, {240, 44}}, kButton);
-    auto& backButton = back.AddComponent<Button>();
+    GameObject& back = MakeBox(w, panel, "BotonVolverOpciones", {{1, 0}, {1, 0}, {-30, 16}, {240, 44}}, look.button,
+                               kButtonBorder, kButton);
+    auto& backButton = MakeButton(back, look.button, look.buttonPressed);
     backButton.onClick.push_back(ButtonAction{self, "Close", {}});
     backButton.cancel = true;
     back_.reset(&MakeOverlayText(w, back, "TextoVolverOpciones", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 44}}, "", 24));
 
     for (int i = 0; i < static_cast<int>(Row::Count); ++i) {
         const OverlayPlace place{{0.5f, 0}, {0.5f, 0}, {0, kFirstRowY + kRowStepY * float(i)}, kRowSize};
-        GameObject& row = MakeOverlayBox(w, panel, "FilaOpcion" + std::to_string(i), place, kRowColor);
-        auto& button = row.AddComponent<Button>();
+        GameObject& row = MakeBox(w, panel, "FilaOpcion" + std::to_string(i), place, look.row, kRowBorder, kRowColor);
+        auto& button = MakeButton(row, look.row, look.rowPressed);
         button.onClick.push_back(ButtonAction{self, "Activate", i});
         if (!ActionOf(static_cast<Row>(i))) {
             button.onDecrease.push_back(ButtonAction{self, "Decrease", i});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Assets.hpp"
 #include "platform/Component.hpp"
 #include "platform/KeyBindings.hpp"
 #include "platform/Ref.hpp"
@@ -22,6 +23,13 @@ class World;
 
 namespace desktop {
 
+/// The pictures the screen is drawn with, nine-sliced; a missing one leaves that part a plain box.
+struct OptionsLook {
+    SpriteRef panel;
+    SpriteRef row, rowPressed;
+    SpriteRef button, buttonPressed;
+};
+
 class OptionsScreen final : public Component {
 public:
     static constexpr int kSortingOrder = 900;  // over the scenes, under notices and adverts
@@ -33,7 +41,7 @@ public:
     };
 
     /// Opens the screen, or returns the one already open.
-    static OptionsScreen& Open(World& world);
+    static OptionsScreen& Open(World& world, const OptionsLook& look = {});
 
     /// Enter or a click on a row: the next value (wrapping), or waiting for a key on a key row.
     void Activate(int row);
@@ -50,7 +58,7 @@ public:
     static void Describe(ClassBuilder<OptionsScreen>& c);
 
 private:
-    void Build();
+    void Build(const OptionsLook& look);
     void Refresh();
     /// Moves a row's value by `delta` steps; `wrap` goes round from the last value to the first.
     void Step(Row row, int delta, bool wrap);

@@ -11,7 +11,6 @@ namespace lumbre::sdl {
 
 namespace {
 
-constexpr const char* kKeyboard = "keyboard";
 constexpr const char* kGamepad = "gamepad";
 constexpr float kStickDeadZone = 0.25f;  // of the stick's full travel
 constexpr float kStickRange = 32767.0f;
@@ -145,24 +144,27 @@ void DeviceInput::PublishKeyboard(engine::Engine& engine) {
     const bool jump = AnyHeld(KeyBindings::KeysFor(settings, GameAction::Jump));
     const bool action = AnyHeld(KeyBindings::KeysFor(settings, GameAction::Action));
     Input& input = engine.mutableInput();
-    input.SetAxis("Horizontal", kKeyboard, float(right) - float(left));
-    input.SetButton("A_Button", kKeyboard, jump);
-    input.SetButton("B_Button", kKeyboard, action);
-    input.SetKey(lumbre::Key::Up, jump);
-    input.SetKey(lumbre::Key::B, action);
-    input.SetButton("Pausa_Button", kKeyboard, held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_P]);
+    input.SetAxis("Horizontal", keyboardSource_, float(right) - float(left));
+    input.SetButton("A_Button", keyboardSource_, jump);
+    input.SetButton("B_Button", keyboardSource_, action);
+    // Only changes: another feeder of these keys (an input script's own lines) keeps what it holds.
+    if (jump != publishedJump_) input.SetKey(lumbre::Key::Up, jump);
+    if (action != publishedAction_) input.SetKey(lumbre::Key::B, action);
+    publishedJump_ = jump;
+    publishedAction_ = action;
+    input.SetButton("Pausa_Button", keyboardSource_, held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_P]);
 
     // The menus: arrows, Tab / Shift+Tab, Enter or Space, Esc.
     const bool shift = held_[SDL_SCANCODE_LSHIFT] || held_[SDL_SCANCODE_RSHIFT];
-    input.SetButton(engine::ui_nav::kUp, kKeyboard, held_[SDL_SCANCODE_UP]);
-    input.SetButton(engine::ui_nav::kDown, kKeyboard, held_[SDL_SCANCODE_DOWN]);
-    input.SetButton(engine::ui_nav::kLeft, kKeyboard, held_[SDL_SCANCODE_LEFT]);
-    input.SetButton(engine::ui_nav::kRight, kKeyboard, held_[SDL_SCANCODE_RIGHT]);
-    input.SetButton(engine::ui_nav::kNext, kKeyboard, held_[SDL_SCANCODE_TAB] && !shift);
-    input.SetButton(engine::ui_nav::kPrevious, kKeyboard, held_[SDL_SCANCODE_TAB] && shift);
-    input.SetButton(engine::ui_nav::kSubmit, kKeyboard,
+    input.SetButton(engine::ui_nav::kUp, keyboardSource_, held_[SDL_SCANCODE_UP]);
+    input.SetButton(engine::ui_nav::kDown, keyboardSource_, held_[SDL_SCANCODE_DOWN]);
+    input.SetButton(engine::ui_nav::kLeft, keyboardSource_, held_[SDL_SCANCODE_LEFT]);
+    input.SetButton(engine::ui_nav::kRight, keyboardSource_, held_[SDL_SCANCODE_RIGHT]);
+    input.SetButton(engine::ui_nav::kNext, keyboardSource_, held_[SDL_SCANCODE_TAB] && !shift);
+    input.SetButton(engine::ui_nav::kPrevious, keyboardSource_, held_[SDL_SCANCODE_TAB] && shift);
+    input.SetButton(engine::ui_nav::kSubmit, keyboardSource_,
                     held_[SDL_SCANCODE_RETURN] || held_[SDL_SCANCODE_KP_ENTER] || held_[SDL_SCANCODE_SPACE]);
-    input.SetButton(engine::ui_nav::kCancel, kKeyboard, held_[SDL_SCANCODE_ESCAPE]);
+    input.SetButton(engine::ui_nav::kCancel, keyboardSource_, held_[SDL_SCANCODE_ESCAPE]);
 }
 
 void DeviceInput::PublishPads(engine::Engine& engine) {

@@ -24,7 +24,9 @@ namespace lumbre::sdl {
 
 class DeviceInput {
 public:
-    DeviceInput() = default;
+    /// `keyboardSource` names this keyboard among the feeders of the virtual buttons and axis (an
+    /// input script's keys are a keyboard of their own beside the real one).
+    explicit DeviceInput(std::string keyboardSource = "keyboard") : keyboardSource_(std::move(keyboardSource)) {}
     ~DeviceInput();
     DeviceInput(const DeviceInput&) = delete;
     DeviceInput& operator=(const DeviceInput&) = delete;
@@ -40,7 +42,9 @@ private:
     void PublishPads(engine::Engine& engine);
     bool AnyHeld(const std::vector<std::string>& keyNames) const;
 
+    std::string keyboardSource_;
     std::array<bool, SDL_NUM_SCANCODES> held_{};
+    bool publishedJump_ = false, publishedAction_ = false;  // the Up and B keys as last set
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     engine::PointerRouter pointers_;
 };
