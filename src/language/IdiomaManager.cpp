@@ -121,7 +121,7 @@ constexpr Fila kFilas[] = {
     {"UI_NARRATIVO_POR", "Diseño Narrativo:\nEl equipo de Lumbrevale", "Narrative design:\nThe Lumbrevale team"},
     {"UI_TRADUCCION_POR2", "Traducción:\nEl equipo de Lumbrevale", "Translation:\nThe Lumbrevale team"},
     // Captions of the menus and the level screens that had no key yet.
-    {"UI_SALIR_BOTON", "Salir", "Exit"},
+    {"UI_SALIR_BOTON", "SALIR", "EXIT"},
     {"UI_MAPA_TITULO", "Mapa de escenarios", "Level map"},
     {"UI_RECOMPENSA_BOTON", "Recompensa", "Reward"},
     {"UI_PREMIO_COFRE", "10 monedas y 3 vidas", "10 coins and 3 lives"},
