@@ -78,14 +78,11 @@ Vec3 GameObject::InverseTransformPoint(Vec3 w) const {
             SafeDiv(q.z - localPosition_.z, localScale_.z)};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void GameObject::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float GameObject::rotation() const {
-    if (!parent_) return localRotation_;
+float GameObject::RotationUnderParent() const {
     const Vec3 s = parent_->lossyScale();
     const float mirror = (s.x * s.y < 0) ? -1.0f : 1.0f;
     return parent_->rotation() + mirror * localRotation_;
@@ -101,8 +98,7 @@ void GameObject::setRotation(float worldDegrees) {
     localRotation_ = mirror * (worldDegrees - parent_->rotation());
 }
 
-Vec3 GameObject::lossyScale() const {
-    if (!parent_) return localScale_;
+Vec3 GameObject::ScaleUnderParent() const {
     const Vec3 p = parent_->lossyScale();
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }

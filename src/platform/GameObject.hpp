@@ -54,12 +54,14 @@ public:
     void setLocalScale(Vec3 s) { localScale_ = s; }
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) { localRotation_ = degrees; }
-    Vec3 position() const;
+    // The world transform is asked for many times a step (physics, drawing); a top-level object
+    // answers inline with its own.
+    Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void setPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
     void setRotation(float worldDegrees);
     /// Product of the scales of this object and its parents.
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_ ? ScaleUnderParent() : localScale_; }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Moves by a delta in world space.
@@ -105,6 +107,9 @@ public:
     }
 
 private:
+    float RotationUnderParent() const;
+    Vec3 ScaleUnderParent() const;
+
     friend struct GameObjectAccess;  // the engine's bookkeeping
     World* world_;
     std::uint64_t id_;

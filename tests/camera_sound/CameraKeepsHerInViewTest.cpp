@@ -1,6 +1,7 @@
 // The main camera with the shipped heroine: small hops leave the view still, it looks down from
 // the edge of a drop and into a fall, and she never leaves the screen or goes under the HUD, in a
-// long fall, through the whole recorded run of Nivel1, or in the first frame of every level.
+// long fall, through the whole recorded run of Nivel1, or in the first frame of every level; a
+// level's fixed view of an area shows her wherever its zone holds her.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,14 @@
 #include <sstream>
 
 #include "app/InputScript.hpp"
+#include "camera_sound/CamaraVirtualTrigger.hpp"
 #include "camera_sound/CameraFollow.hpp"
 #include "core/NivelDePrueba.hpp"
 #include "core/PlayerController.hpp"
 #include "engine/Engine.hpp"
 #include "persistence/DataSave.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Collider.hpp"
 
 namespace lumbre::test {
 namespace {
@@ -179,6 +182,37 @@ INSTANTIATE_TEST_SUITE_P(Niveles, CamaraAlEmpezar,
                          ::testing::Values(InicioDeNivel{"Nivel1", 0}, InicioDeNivel{"Nivel2", 0},
                                            InicioDeNivel{"Nivel3", 0}, InicioDeNivel{"Nivel4", 0},
                                            InicioDeNivel{"Nivel5", 0}, InicioDeNivel{"Nivel2", 3}));
+
+// A fixed view is on while her body overlaps its zone: from the first overlap to the last, the
+// whole of her must be inside the view's sides.
+TEST(VistasFijas, EveryZoneOfAShippedLevelLiesWithinItsView) {
+    constexpr float kMedioAnchoCuerpo = 0.35f;  // her body's half width, which the zone sees
+    constexpr float kMedioAnchoFigura = 0.5f;   // her sprite's half width, which the player sees
+    int zonas = 0;
+    for (const char* nivel : {"Nivel1", "Nivel2", "Nivel3", "Nivel4", "Nivel5"}) {
+        Harness h;
+        ASSERT_TRUE(h.LoadScene(nivel));
+        const auto revisar = [&](const auto& self, GameObject& o) -> void {
+            const CamaraVirtualTrigger* zona = o.GetComponent<CamaraVirtualTrigger>();
+            const BoxCollider* caja = o.GetComponent<BoxCollider>();
+            if (zona && caja && zona->camaraTrigger) {
+                ++zonas;
+                const Camera* vista = zona->camaraTrigger->GetComponent<Camera>();
+                ASSERT_NE(vista, nullptr) << nivel << " " << o.name();
+                const float medioAncho = vista->orthographicSize * 16.0f / 9.0f;
+                const float centroVista = zona->camaraTrigger->position().x;
+                const float centroZona = o.position().x + caja->offset.x;
+                EXPECT_GE(centroZona - caja->size.x / 2 - kMedioAnchoCuerpo, centroVista - medioAncho + kMedioAnchoFigura)
+                    << nivel << " " << o.name() << ": she enters the zone outside the view's left side";
+                EXPECT_LE(centroZona + caja->size.x / 2 + kMedioAnchoCuerpo, centroVista + medioAncho - kMedioAnchoFigura)
+                    << nivel << " " << o.name() << ": she leaves the zone outside the view's right side";
+            }
+            for (GameObject* hijo : o.children()) self(self, *hijo);
+        };
+        for (GameObject* raiz : h.engine().Roots()) revisar(revisar, *raiz);
+    }
+    EXPECT_GE(zonas, 2) << "the clearing of Nivel2 and the arena of Nivel5 have fixed views";
+}
 
 }  // namespace
 }  // namespace lumbre::test

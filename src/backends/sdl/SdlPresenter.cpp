@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -50,14 +51,18 @@ int RenderDriverIndex(const std::string& name) {
 }
 
 // Mesa's software GL (llvmpipe) spreads each frame over a rasterizer thread per core, and at the
-// art's small resolution the hand-offs cost more than the drawing: two rasterizer threads still
-// hold 60 frames a second on a 1080p screen for less CPU than one per core. The variable is read
-// only by that driver, when the renderer's GL screen opens, and is set just for that moment (a
-// player's own value wins) so programs the game starts (a browser) do not inherit it.
+// art's small resolution the hand-offs cost more than the drawing. Up to about 1280×720 the game's
+// own thread draws a frame for the least CPU (0 rasterizer threads: a quarter less than 2) and
+// still holds 60 frames a second; a larger window, up to a 1080p screen, needs two threads for
+// that. The size is the one the window opens at: a window made larger later (F11) keeps the
+// choice. The variable is read only by that driver, when the renderer's GL screen opens, and is set
+// just for that moment (a player's own value wins) so programs the game starts (a browser) do not
+// inherit it.
 class RasterizerThreads {
 public:
-    RasterizerThreads() : set_(std::getenv(kVariable) == nullptr) {
-        if (set_) setenv(kVariable, kThreads, 0);
+    explicit RasterizerThreads(long windowPixels) : set_(std::getenv(kVariable) == nullptr) {
+        constexpr long kMostPixelsForOwnThread = 1'000'000;  // 1280×720 is 921,600
+        if (set_) setenv(kVariable, windowPixels <= kMostPixelsForOwnThread ? "0" : "2", 0);
     }
     ~RasterizerThreads() {
         if (set_) unsetenv(kVariable);
@@ -67,17 +72,26 @@ public:
 
 private:
     static constexpr const char* kVariable = "LP_NUM_THREADS";
-    static constexpr const char* kThreads = "2";
     bool set_;
 };
 
 // A renderer for the window. It never uses a depth or stencil buffer, so the window's GL surface
 // gets none: a software GL would otherwise clear and carry them every frame.
-SDL_Renderer* CreateRenderer(SDL_Window* window, int index, Uint32 flags) {
+SDL_Renderer* CreateRenderer(SDL_Window* window, long openingPixels, int index, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    const RasterizerThreads threads;
+    const RasterizerThreads threads(openingPixels);
     return SDL_CreateRenderer(window, index, flags);
+}
+
+// The pixels of the window as the settings will have it at the first frame: the screen when it
+// opens fullscreen, else the stored window size.
+long OpeningPixels(SDL_Window* window, const Settings& settings) {
+    SDL_DisplayMode mode{};
+    if (settings.GetInt(kFullscreenKey, 0) != 0 && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
+        return long{mode.w} * mode.h;
+    return long{std::max(kSmallestWindowPx, settings.GetInt(kWidthKey, kW))} *
+           std::max(kSmallestWindowPx, settings.GetInt(kHeightKey, kH));
 }
 
 // Whether the machine has a graphics device node. A Linux desktop without one can only get GL
@@ -112,9 +126,9 @@ struct Video {
     SDL_Texture* world = nullptr;
     SDL_Texture* shot = nullptr;
 
-    explicit Video(const SdlPresenterOptions& o) {
+    Video(const SdlPresenterOptions& o, const Settings& settings) {
         try {
-            Open(o);
+            Open(o, settings);
         } catch (...) {
             Close();
             throw;
@@ -124,7 +138,7 @@ struct Video {
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
-    void Open(const SdlPresenterOptions& o) {
+    void Open(const SdlPresenterOptions& o, const Settings& settings) {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // The software renderer shows its pixels straight in the window instead of handing them
@@ -147,7 +161,7 @@ struct Video {
         const std::string renderDriver = RenderDriverFor(o);
         const int index = renderDriver.empty() ? -1 : RenderDriverIndex(renderDriver);
         const Uint32 vsync = o.headless ? 0 : SDL_RENDERER_PRESENTVSYNC;
-        renderer = CreateRenderer(window, index, SDL_RENDERER_TARGETTEXTURE | vsync);
+        renderer = CreateRenderer(window, OpeningPixels(window, settings), index, SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!renderer && index < 0) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) Fail("cannot create a renderer");
         SDL_RenderSetLogicalSize(renderer, kW, kH);
@@ -266,7 +280,7 @@ struct SdlPresenter::Impl {
     }
 
     Impl(engine::Engine& engine, const SdlPresenterOptions& o)
-        : video(o),
+        : video(o, engine.settings()),
           textures(video.renderer, engine.options().assetsDir, engine.log()),
           text(video.renderer, engine.log()),
           batch(video.renderer),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.hpp"
@@ -34,14 +34,25 @@ bool Encloses(const UiBox& outer, const UiBox& inner) {
            outer.y + outer.h >= inner.y + inner.h;
 }
 
-// The enabled components of type T by the object they are on, from the engine's lists kept
-// between frames: cheaper than asking every laid-out object for each type.
+// The enabled components of type T, from the engine's lists kept between frames, sorted by the
+// object they are on: cheaper than asking every laid-out object for each type.
 template <class T>
-std::unordered_map<const GameObject*, T*> EnabledByObject(Engine& engine) {
-    std::unordered_map<const GameObject*, T*> out;
-    for (T* c : engine.ActiveComponents<T>()) out.try_emplace(&c->gameObject(), c);
-    return out;
-}
+class EnabledByObject {
+public:
+    explicit EnabledByObject(Engine& engine) {
+        for (T* c : engine.ActiveComponents<T>()) on_.emplace_back(&c->gameObject(), c);
+        std::stable_sort(on_.begin(), on_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    /// The first enabled T on the object, or null.
+    T* find(const GameObject* object) const {
+        const auto at = std::lower_bound(on_.begin(), on_.end(), object,
+                                         [](const auto& entry, const GameObject* o) { return entry.first < o; });
+        return at != on_.end() && at->first == object ? at->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<const GameObject*, T*>> on_;
+};
 
 // Shown, enabled buttons in drawing order that no other button covers; those that a picture of a
 // canvas drawn above theirs hides whole (a fade over the screen; not a passing notice) are marked.
@@ -52,8 +63,8 @@ std::vector<Entry> Reachable(Engine& engine) {
         int layer;  // canvases are laid out one after another: a higher layer draws above
     };
     std::vector<Drawn> buttons, pictures;
-    const auto buttonOn = EnabledByObject<Button>(engine);
-    const auto imageOn = EnabledByObject<Image>(engine);
+    const EnabledByObject<Button> buttonOn(engine);
+    const EnabledByObject<Image> imageOn(engine);
     const GameObject* canvas = nullptr;
     int layer = 0;
     for (const UiElement& e : LayoutUi(engine)) {
@@ -62,9 +73,8 @@ std::vector<Entry> Reachable(Engine& engine) {
             ++layer;
         }
         // A visible picture, such as a closing curtain or the dimming behind a pop-up.
-        if (const auto b = buttonOn.find(e.object); b != buttonOn.end()) buttons.push_back({b->second, e.box, layer});
-        else if (const auto i = imageOn.find(e.object); i != imageOn.end() && i->second->color.a > 0)
-            pictures.push_back({nullptr, e.box, layer});
+        if (Button* b = buttonOn.find(e.object)) buttons.push_back({b, e.box, layer});
+        else if (const Image* i = imageOn.find(e.object); i && i->color.a > 0) pictures.push_back({nullptr, e.box, layer});
     }
     std::vector<Entry> out;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
