@@ -64,7 +64,8 @@ public:
     bool shadow = true;      // a dark drop shadow for readability over the game
     /// The whole text while `text` is typed out of it letter by letter: the lines are laid out
     /// for all of it and `text` shows within them, so a word never jumps to the next line as it
-    /// grows. Empty (or `text` no longer its beginning) = `text` is laid out by itself.
+    /// grows; spaces that open a line are not drawn. Empty (or `text` no longer its beginning) =
+    /// `text` is laid out by itself.
     std::string layoutText;
     static void Describe(ClassBuilder<Label>& c);
 };

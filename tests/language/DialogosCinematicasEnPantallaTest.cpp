@@ -24,6 +24,7 @@ constexpr int kBrillo = 150;   // the caption's cream letters on the dark panel
 constexpr int kHolguraPx = 1;  // anti-aliased edges may differ by a pixel
 constexpr int kPixelesSueltosPermitidos = 4;
 constexpr int kAltoDeUnaLineaPx = 40;  // the caption's letters and their descenders on one line
+constexpr int kMargenDeLetraPx = 4;    // letters stand a little in from their start, each its own way
 
 /// Which pixels of a rectangle of the drawn frame are lit by letters.
 using Mascara = std::vector<bool>;
@@ -115,6 +116,16 @@ TEST_F(DialogosCinematicasEnPantalla, ALongEnglishSentenceIsTypedWithinTheLinesI
                 abajo = std::max(abajo, y);
             }
     ASSERT_GT(abajo - arriba, kAltoDeUnaLineaPx) << "the sentence fits on one line";
+    // Both lines start at the caption's left edge: the space the caption opens with indents nothing.
+    const int mitad = (arriba + abajo) / 2;
+    int izquierdaArriba = int(caja.w), izquierdaAbajo = int(caja.w);
+    for (int y = arriba; y <= abajo; ++y)
+        for (int x = 0; x < int(caja.w); ++x)
+            if (alFinal[std::size_t(y * int(caja.w) + x)]) {
+                int& izquierda = y < mitad ? izquierdaArriba : izquierdaAbajo;
+                izquierda = std::min(izquierda, x);
+            }
+    EXPECT_NEAR(izquierdaArriba, izquierdaAbajo, kMargenDeLetraPx);
     ASSERT_FALSE(mientras.empty());
     for (std::size_t i = 0; i < mientras.size(); ++i)
         EXPECT_LE(PixelesFueraDeSitio(mientras[i], alFinal, int(caja.w)), kPixelesSueltosPermitidos) << "sample " << i;

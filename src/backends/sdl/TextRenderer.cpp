@@ -112,8 +112,11 @@ TextLayout TextRenderer::Wrap(TTF_Font* font, std::string_view text, int wrapWid
     for (std::size_t paragraph = 0;;) {
         const std::size_t paragraphEnd = std::min(text.find('\n', paragraph), text.size());
         // Greedy: a word goes on the line while the line, spaces before it included, still fits.
-        std::size_t lineBegin = paragraph, lineEnd = paragraph;
-        for (std::size_t i = paragraph; i < paragraphEnd;) {
+        // Spaces that open a paragraph do not indent it, as those at a break begin no line.
+        std::size_t lineBegin = paragraph;
+        while (lineBegin < paragraphEnd && text[lineBegin] == ' ') ++lineBegin;
+        std::size_t lineEnd = lineBegin;
+        for (std::size_t i = lineBegin; i < paragraphEnd;) {
             std::size_t wordEnd = i;
             while (wordEnd < paragraphEnd && text[wordEnd] == ' ') ++wordEnd;
             while (wordEnd < paragraphEnd && text[wordEnd] != ' ') ++wordEnd;

@@ -18,8 +18,9 @@
 
 namespace lumbre::sdl {
 
-/// A text broken into lines as `TextRenderer::Get` breaks it: byte ranges of the text (without
-/// the spaces at a break) with their widths, the distance between two lines and the block's height.
+/// A text broken into lines at words: byte ranges of the text (without the spaces at a break or
+/// at the start of a paragraph) with their widths, the distance between two lines and the block's
+/// height.
 struct TextLayout {
     struct Line {
         std::size_t begin = 0, end = 0;
