@@ -222,6 +222,29 @@ TEST_F(RenderTest, LabelsDrawUtf8TextInTheirColourInsideTheirRectangle) {
     EXPECT_LT(word, sentence / 3);
 }
 
+TEST_F(RenderTest, LightTextOnALightPanelIsRimmedWithDarkInk) {
+    GameObject& canvas = h.Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& panel = h.Create("Panel", {}, &canvas);
+    panel.AddComponent<UiRect>().size = {800, 100};
+    panel.AddComponent<Image>().color = {0.85f, 0.62f, 0.4f, 1};  // the shop's sand
+    GameObject& o = h.Create("Texto", {}, &panel);
+    o.AddComponent<UiRect>().size = {800, 100};
+    auto& label = o.AddComponent<Label>();
+    label.text = "Life +1";
+    label.fontSize = 40;
+    Shot();
+    int ink = 0, letters = 0;
+    for (int y = 310; y < 410; ++y)
+        for (int x = 240; x < 1040; ++x) {
+            const Rgba c = Pixel(x, y);
+            ink += c.r < 60 && c.g < 60 && c.b < 60;
+            letters += c.r > 240 && c.g > 240 && c.b > 240;
+        }
+    EXPECT_GT(letters, 500);
+    EXPECT_GT(ink, letters / 2);  // every letter stands in its own dark rim
+}
+
 TEST_F(RenderTest, APresenterThatDrawsEveryFrameShowsTheSame) {
     SdlPresenterOptions options;
     options.headless = true;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "backends/sdl/DeviceInput.hpp"
 #include "backends/sdl/FramePacer.hpp"
+#include "backends/sdl/SceneFade.hpp"
 #include "backends/sdl/SpriteBatch.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -230,6 +232,7 @@ struct SdlPresenter::Impl {
     sdl::DeviceInput input;
     engine::CameraDirector director;
     engine::View view;        // the camera's view as of the last frame
+    sdl::SceneFade fade;
     std::optional<sdl::FramePacer> pacer;
     bool drawOnDemand;
     struct WindowState {
@@ -324,7 +327,17 @@ struct SdlPresenter::Impl {
         if (!target) SDL_RenderGetScale(r, nullptr, &pixelScale);
         ui.Draw(interface, pixelScale);
         batch.Flush();
+        CoverWithFade();
         if (target) SDL_SetRenderTarget(r, nullptr);
+    }
+    // The black of a scene's opening fade over the whole finished frame.
+    void CoverWithFade() {
+        const float darkness = fade.darkness();
+        if (darkness <= 0) return;
+        SDL_Renderer* r = video.renderer;
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, static_cast<Uint8>(std::lround(darkness * 255.0f)));
+        SDL_RenderFillRect(r, nullptr);
     }
     // A whole frame into the target.
     void Draw(engine::Engine& engine, SDL_Texture* target) {
@@ -373,6 +386,7 @@ void SdlPresenter::PollEvents(engine::Engine& engine) {
 void SdlPresenter::Render(engine::Engine& engine) {
     Impl& m = *impl_;
     m.view = m.director.Update(engine, engine.time().unscaledDeltaTime);
+    m.fade.Follow(engine.sceneHistory().size(), engine.time().unscaledDeltaTime);
     if (m.drawOnDemand) return;
     m.Draw(engine, nullptr);
     SDL_RenderPresent(m.video.renderer);

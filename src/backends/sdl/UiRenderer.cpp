@@ -10,8 +10,12 @@ namespace {
 
 // Interface art is drawn 4 logical pixels per art pixel, like the world at its default zoom.
 constexpr float kArtScale = 4;
-constexpr float kShadowOffset = 2;  // logical pixels
+// Text stands out from any panel or sky: a dark ink outline all round, as pixel-art lettering has,
+// and a drop shadow below it.
+constexpr float kOutlinePx = 2;       // logical pixels
+constexpr float kShadowOffset = 4;    // logical pixels
 constexpr float kShadowAlpha = 0.6f;
+constexpr Color kOutlineInk{0.11f, 0.06f, 0.05f, 0.95f};
 constexpr float kHeldAlpha = 0.85f;
 // The keyboard / gamepad focus: a bright frame just outside the focused button.
 constexpr float kFocusGapPx = 3;
@@ -199,6 +203,12 @@ void UiRenderer::DrawLabelText(const Label& label, const Texture& tex, Vec2 at, 
         const Color shadow{0, 0, 0, label.color.a * kShadowAlpha};
         batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x + kShadowOffset, at.y + kShadowOffset, size.x, size.y),
                     source, ToSdl(shadow));
+        const Color ink{kOutlineInk.r, kOutlineInk.g, kOutlineInk.b, label.color.a * kOutlineInk.a};
+        for (float dy = -kOutlinePx; dy <= kOutlinePx; dy += kOutlinePx)
+            for (float dx = -kOutlinePx; dx <= kOutlinePx; dx += kOutlinePx)
+                if (dx != 0 || dy != 0)
+                    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x + dx, at.y + dy, size.x, size.y), source,
+                                ToSdl(ink));
     }
     batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x, at.y, size.x, size.y), source, ToSdl(label.color));
 }
