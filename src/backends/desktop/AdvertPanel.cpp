@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backends/desktop/OverlayUi.hpp"
+#include "engine/Engine.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/Ui.hpp"
@@ -22,6 +23,8 @@ constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.88f};
 constexpr Color kScreen{0.02f, 0.02f, 0.03f, 1};
 constexpr Color kDim{0.6f, 0.63f, 0.7f, 1};
 constexpr Color kTrack{0.25f, 0.27f, 0.33f, 1};
+// Art pixels kept at each edge of the nine-sliced pictures.
+constexpr int kPanelBorder = 8, kScreenBorder = 5, kBarBorder = 2, kButtonBorder = 4;
 
 struct Texts {
     const char* title;
@@ -81,36 +84,46 @@ void AdvertPanel::Build(const std::string& placementId, bool testMode) {
     GameObject& root = gameObject();
     const Texts& t = english_ ? kEnglish : kSpanish;
 
+    const OverlayArt art = LoadOverlayArt(engine::EngineOf(*this).options().assetsDir);
+
     // The backdrop is a button without actions, so no press reaches the game underneath.
     GameObject& backdrop = MakeOverlayBox(w, root, "Fondo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1280, 720}}, kBackdrop);
     backdrop.AddComponent<Button>();
     GameObject& frame = MakeOverlayBox(w, root, "Marco", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {908, 568}}, kFrame);
     GameObject& panel = MakeOverlayBox(w, frame, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, 560}}, kPanel);
+    if (art.panel) frame.GetComponent<Image>()->setEnabled(false);  // the picture has a rim of its own
+    DressOverlayBox(panel, art.panel, kPanelBorder);
 
     MakeOverlayText(w, panel, "Titulo", FromTop(28, {820, 56}), t.title, 40, kTitle);
     MakeOverlayText(w, panel, "Explicacion", FromTop(92, {800, 72}), t.body, 22, kText, false);
 
     GameObject& screen = MakeOverlayBox(w, panel, "Pantalla", FromTop(180, {480, 220}), kScreen);
+    DressOverlayBox(screen, art.screen, kScreenBorder);
     MakeOverlayText(w, screen, "Reproduciendo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {200, 100}}, "\u25B6", 72, kDim);
     const char* name = placementId.starts_with("rewarded") ? t.rewardedName : t.advertName;
     MakeOverlayText(w, screen, "Espacio", {{0.5f, 1}, {0.5f, 1}, {0, -10}, {460, 28}}, name, 18, kDim, false);
-    countdown_.reset(&MakeOverlayText(w, screen, "Cuenta", {{1, 0}, {1, 0}, {-12, 10}, {140, 36}}, "", 26, kText));
+    countdown_.reset(&MakeOverlayText(w, screen, "Cuenta", {{1, 0}, {1, 0}, {-16, 14}, {140, 36}}, "", 26, kText));
     countdown_->align = TextAlign::Right;
 
-    GameObject& track = MakeOverlayBox(w, panel, "Progreso", FromTop(408, {480, 12}), kTrack);
-    progress_.reset(
-        MakeOverlayBox(w, track, "Barra", {{0, 0.5f}, {0, 0.5f}, {}, {480, 12}}, kTitle).GetComponent<Image>());
-    status_.reset(&MakeOverlayText(w, panel, "Estado", FromTop(430, {800, 36}), "", 22, kText, false));
+    GameObject& track = MakeOverlayBox(w, panel, "Progreso", FromTop(404, {480, 24}), kTrack);
+    DressOverlayBox(track, art.track, kBarBorder);
+    GameObject& bar = MakeOverlayBox(w, track, "Barra", {{0, 0.5f}, {0, 0.5f}, {}, {480, 24}}, kTitle);
+    DressOverlayBox(bar, art.fill, kBarBorder);
+    progress_.reset(bar.GetComponent<Image>());
+    status_.reset(&MakeOverlayText(w, panel, "Estado", FromTop(432, {800, 36}), "", 22, kText, false));
 
     GameObject& button =
         MakeOverlayBox(w, panel, "BotonCerrarAnuncio", {{0.5f, 1}, {0.5f, 1}, {0, -22}, {240, 64}}, kButton);
+    DressOverlayBox(button, art.button, kButtonBorder);
     auto& close = button.AddComponent<Button>();
+    close.normalSprite = art.button;
+    close.pressedSprite = art.buttonPressed;
     close.onClick.push_back(ButtonAction{Ref<GameObject>(&root), "Close", {}});
     close.cancel = true;  // Esc or the gamepad's B skips, as the button does
     buttonText_.reset(&MakeOverlayText(w, button, "TextoBoton", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 64}}, "", 28));
 
     if (testMode) {
-        Label& modo = MakeOverlayText(w, panel, "ModoDePrueba", {{0, 1}, {0, 1}, {20, -20}, {240, 28}}, t.testMode, 18,
+        Label& modo = MakeOverlayText(w, panel, "ModoDePrueba", {{0, 1}, {0, 1}, {40, -30}, {240, 28}}, t.testMode, 18,
                                       kDim, false);
         modo.align = TextAlign::Left;
     }

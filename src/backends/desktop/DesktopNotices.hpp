@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/desktop/OverlayUi.hpp"
 #include "engine/Backends.hpp"
 #include "platform/Notices.hpp"
 #include "platform/Ref.hpp"
@@ -50,6 +52,7 @@ private:
     void Put(engine::Engine& engine, Message message);
 
     Log& log_;
+    std::optional<OverlayArt> art_;  // read at the first notice shown
     std::deque<Message> waiting_;
     std::vector<Shown> shown_;
 };

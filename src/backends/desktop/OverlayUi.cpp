@@ -1,5 +1,6 @@
 #include "backends/desktop/OverlayUi.hpp"
 
+#include "engine/data/SpriteSheet.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
@@ -7,6 +8,20 @@
 namespace lumbre::desktop {
 
 namespace {
+// The frames of a sheet, none when the sheet cannot be read.
+data::SpriteSheet SheetOrNone(const data::AssetFiles& files, const std::string& sheet) {
+    try {
+        return data::ReadSpriteSheet(files, sheet);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+SpriteRef FrameOf(const data::SpriteSheet& sheet, const std::string& frame) {
+    const auto it = sheet.frames.find(frame);
+    return it == sheet.frames.end() ? nullptr : it->second;
+}
+
 GameObject& MakePlaced(World& world, GameObject& parent, std::string name, const OverlayPlace& place) {
     GameObject& o = world.CreateObject(std::move(name), &parent);
     auto& rect = o.AddComponent<UiRect>();
@@ -17,6 +32,24 @@ GameObject& MakePlaced(World& world, GameObject& parent, std::string name, const
     return o;
 }
 }  // namespace
+
+OverlayArt LoadOverlayArt(const std::filesystem::path& assets) {
+    const data::AssetFiles files(assets);
+    const data::SpriteSheet overlay = SheetOrNone(files, "sprites/overlay");
+    const data::SpriteSheet ui = SheetOrNone(files, "sprites/ui");
+    return {FrameOf(overlay, "notice"),         FrameOf(overlay, "advert_panel"), FrameOf(overlay, "advert_screen"),
+            FrameOf(overlay, "progress_track"), FrameOf(overlay, "progress_fill"), FrameOf(ui, "button_wide_normal"),
+            FrameOf(ui, "button_wide_pressed")};
+}
+
+void DressOverlayBox(GameObject& box, const SpriteRef& picture, int border) {
+    if (!picture) return;
+    auto& image = *box.GetComponent<Image>();
+    image.sprite = picture;
+    image.fit = ImageFit::NineSlice;
+    image.border = border;
+    image.color = {1, 1, 1, 1};
+}
 
 GameObject& MakeOverlayCanvas(World& world, std::string name, int sortingOrder) {
     GameObject& o = world.CreateObject(std::move(name));

@@ -3,8 +3,10 @@
 // a canvas above the game kept across scene loads, plain boxes and text labels placed as the
 // scene files place them (logical screen 1280×720, y down).
 
+#include <filesystem>
 #include <string>
 
+#include "platform/Assets.hpp"
 #include "platform/Math.hpp"
 
 namespace lumbre {
@@ -31,6 +33,16 @@ struct OverlayPlace {
     Vec2 offset{};
     Vec2 size{100, 100};
 };
+
+/// The stand-ins' pictures from the game's own art (sprites/overlay and the menus' buttons); a
+/// handle stays empty where the assets folder lacks it, and its box is then drawn plain.
+struct OverlayArt {
+    SpriteRef notice, panel, screen, track, fill, button, buttonPressed;
+};
+OverlayArt LoadOverlayArt(const std::filesystem::path& assets);
+/// Gives a box its nine-sliced picture (`border` art pixels kept at each edge); without one the
+/// box keeps its plain colour.
+void DressOverlayBox(GameObject& box, const SpriteRef& picture, int border);
 
 /// A new top-level canvas drawn over every canvas of the scenes, kept across scene loads.
 GameObject& MakeOverlayCanvas(World& world, std::string name, int sortingOrder);
