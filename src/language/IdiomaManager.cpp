@@ -198,6 +198,9 @@ constexpr Fila kFilas[] = {
     {"UI_DOBLE_SALTO_TITULO", "Doble salto", "Double jump"},
     {"UI_TIENDA_AYUDA", "Elige personaje y objeto, o compra con tus monedas de oro",
      "Choose a character and an object, or buy with your gold coins"},
+    // The game-over screen: why play has stopped and the ways on.
+    {"UI_GAME_OVER_SIN_VIDAS", "Te quedaste sin vidas: mira un video o compra vidas en la tienda",
+     "You have no lives left: watch a video or buy lives in the shop"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
