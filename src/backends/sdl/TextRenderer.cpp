@@ -11,6 +11,32 @@ namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr std::uint64_t kKeepFrames = 120;  // a text not drawn for this many frames is dropped
 
+// The rim's ink: near black with a touch of the palette's warm outline colour. Tinted by a
+// label's colour it stays dark.
+constexpr SDL_Color kOutlineInk{28, 15, 13, 242};
+
+// The white letters over copies of themselves in ink, moved `o` pixels every way: a rim that is
+// drawn once per text rather than every frame.
+SDL_Surface* WithOutline(SDL_Surface* letters, int o) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, letters->w + 2 * o, letters->h + 2 * o, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(letters, kOutlineInk.r, kOutlineInk.g, kOutlineInk.b);
+    SDL_SetSurfaceAlphaMod(letters, kOutlineInk.a);
+    for (int dy = 0; dy <= 2 * o; dy += o)
+        for (int dx = 0; dx <= 2 * o; dx += o) {
+            if (dx == o && dy == o) continue;
+            SDL_Rect at{dx, dy, letters->w, letters->h};
+            SDL_BlitSurface(letters, nullptr, out, &at);
+        }
+    SDL_SetSurfaceColorMod(letters, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(letters, 255);
+    SDL_Rect centre{o, o, letters->w, letters->h};
+    SDL_BlitSurface(letters, nullptr, out, &centre);
+    return out;
+}
+
 int WrapAlign(TextAlign a) {
     switch (a) {
         case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
@@ -68,9 +94,10 @@ TTF_Font* TextRenderer::Font(int size, bool bold) {
     return it->second;
 }
 
-const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth) {
+const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth,
+                                 int outlinePx) {
     if (text.empty() || size <= 0) return none_;
-    Key key{text, size, bold, align, wrapWidth};
+    Key key{text, size, bold, align, wrapWidth, std::max(outlinePx, 0)};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -81,6 +108,12 @@ const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, T
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrapWidth, 0)));
     if (!surface) return none_;
+    if (outlinePx > 0) {
+        SDL_Surface* rimmed = WithOutline(surface, outlinePx);
+        SDL_FreeSurface(surface);
+        surface = rimmed;
+        if (!surface) return none_;
+    }
     Texture t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!t) return none_;
@@ -89,7 +122,7 @@ const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, T
 
 const TextLayout& TextRenderer::Layout(const std::string& text, int size, bool bold, int wrapWidth) {
     if (size <= 0) return noLayout_;
-    Key key{text, size, bold, TextAlign::Left, wrapWidth};
+    Key key{text, size, bold, TextAlign::Left, wrapWidth, 0};
     if (auto it = layouts_.find(key); it != layouts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.layout;

@@ -1,7 +1,7 @@
 #pragma once
 // UTF-8 text drawn with SDL2_ttf in DejaVu Sans (regular and bold), found through fontconfig.
-// Each distinct text is rendered once, white on transparent, and kept while it is in use; the
-// label's colour tints it when drawn.
+// Each distinct text is rendered once, white on transparent (optionally rimmed with dark ink),
+// and kept while it is in use; the label's colour tints it when drawn.
 
 #include <SDL2/SDL_ttf.h>
 
@@ -42,8 +42,10 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     /// The texture of a text wrapped at `wrapWidth` pixels (0 = only at "\n"); empty for an
-    /// empty text or without fonts.
-    const Texture& Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth);
+    /// empty text or without fonts. With `outlinePx` > 0 the letters stand in a dark rim that
+    /// wide, and the texture is that much larger on every side.
+    const Texture& Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth,
+                       int outlinePx = 0);
     /// The lines of a text wrapped at `wrapWidth` pixels (0 = only at "\n"), at words; a word
     /// wider than the whole line stands alone on its line.
     const TextLayout& Layout(const std::string& text, int size, bool bold, int wrapWidth);
@@ -54,7 +56,7 @@ private:
     TTF_Font* Font(int size, bool bold);
     static TextLayout Wrap(TTF_Font* font, std::string_view text, int wrapWidth);
 
-    using Key = std::tuple<std::string, int, bool, TextAlign, int>;
+    using Key = std::tuple<std::string, int, bool, TextAlign, int, int>;
     struct Entry {
         Texture texture;
         std::uint64_t lastUsed = 0;

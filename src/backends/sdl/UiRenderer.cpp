@@ -10,12 +10,11 @@ namespace {
 
 // Interface art is drawn 4 logical pixels per art pixel, like the world at its default zoom.
 constexpr float kArtScale = 4;
-// Text stands out from any panel or sky: a dark ink outline all round, as pixel-art lettering has,
+// Text stands out from any panel or sky: a dark ink rim all round, as pixel-art lettering has,
 // and a drop shadow below it.
 constexpr float kOutlinePx = 2;       // logical pixels
 constexpr float kShadowOffset = 4;    // logical pixels
 constexpr float kShadowAlpha = 0.6f;
-constexpr Color kOutlineInk{0.11f, 0.06f, 0.05f, 0.95f};
 constexpr float kHeldAlpha = 0.85f;
 // The keyboard / gamepad focus: a bright frame just outside the focused button.
 constexpr float kFocusGapPx = 3;
@@ -156,11 +155,12 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
     }
 }
 
-std::pair<const Texture&, Vec2> UiRenderer::Text(const std::string& text, int size, bool bold, TextAlign align,
-                                                 float wrapWidth) {
+UiRenderer::PlacedText UiRenderer::Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth,
+                                        bool rimmed) {
+    const int rimPx = rimmed ? std::max(1, int(std::lround(kOutlinePx * pixelScale_))) : 0;
     const Texture& tex = text_.Get(text, int(std::lround(float(size) * pixelScale_)), bold, align,
-                                   int(std::lround(wrapWidth * pixelScale_)));
-    return {tex, Vec2{float(tex.w), float(tex.h)} * (1 / pixelScale_)};
+                                   int(std::lround(wrapWidth * pixelScale_)), rimPx);
+    return {tex, Vec2{float(tex.w), float(tex.h)} * (1 / pixelScale_), float(rimPx) / pixelScale_};
 }
 
 void UiRenderer::DrawLabel(const Label& label, const UiBox& box) {
@@ -168,10 +168,10 @@ void UiRenderer::DrawLabel(const Label& label, const UiBox& box) {
         DrawTypedLabel(label, box);
         return;
     }
-    const auto [tex, size] = Text(label.text, label.fontSize, label.bold, label.align, box.w);
-    if (!tex) return;
-    const float y = box.y + (box.h - size.y) / 2;
-    DrawLabelText(label, tex, Vec2{AlignedX(label.align, box, size.x), y}, size);
+    const PlacedText text = Text(label.text, label.fontSize, label.bold, label.align, box.w, label.shadow);
+    if (!text.tex) return;
+    const Vec2 letters = text.letters();
+    DrawLabelText(label, text, Vec2{AlignedX(label.align, box, letters.x), box.y + (box.h - letters.y) / 2});
 }
 
 void UiRenderer::DrawTypedLabel(const Label& label, const UiBox& box) {
@@ -183,9 +183,10 @@ void UiRenderer::DrawTypedLabel(const Label& label, const UiBox& box) {
     for (const TextLayout::Line& line : layout.lines) {
         const std::size_t shown = std::min(line.end, label.text.size());
         if (shown > line.begin) {
-            const auto [tex, texSize] = Text(label.text.substr(line.begin, shown - line.begin), label.fontSize,
-                                             label.bold, TextAlign::Left, 0);
-            if (tex) DrawLabelText(label, tex, Vec2{AlignedX(label.align, box, float(line.width) / pixelScale_), y}, texSize);
+            const PlacedText text = Text(label.text.substr(line.begin, shown - line.begin), label.fontSize, label.bold,
+                                         TextAlign::Left, 0, label.shadow);
+            if (text.tex)
+                DrawLabelText(label, text, Vec2{AlignedX(label.align, box, float(line.width) / pixelScale_), y});
         }
         y += lineSkip;
     }
@@ -197,20 +198,17 @@ float UiRenderer::AlignedX(TextAlign align, const UiBox& box, float width) {
     return box.x;
 }
 
-void UiRenderer::DrawLabelText(const Label& label, const Texture& tex, Vec2 at, Vec2 size) {
-    const Corners source = Part(0, 0, float(tex.w), float(tex.h));
+void UiRenderer::DrawLabelText(const Label& label, const PlacedText& text, Vec2 at) {
+    const Corners source = Part(0, 0, float(text.tex.w), float(text.tex.h));
+    const Vec2 corner{at.x - text.rim, at.y - text.rim};
     if (label.shadow) {
         const Color shadow{0, 0, 0, label.color.a * kShadowAlpha};
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x + kShadowOffset, at.y + kShadowOffset, size.x, size.y),
-                    source, ToSdl(shadow));
-        const Color ink{kOutlineInk.r, kOutlineInk.g, kOutlineInk.b, label.color.a * kOutlineInk.a};
-        for (float dy = -kOutlinePx; dy <= kOutlinePx; dy += kOutlinePx)
-            for (float dx = -kOutlinePx; dx <= kOutlinePx; dx += kOutlinePx)
-                if (dx != 0 || dy != 0)
-                    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x + dx, at.y + dy, size.x, size.y), source,
-                                ToSdl(ink));
+        batch_.Quad(text.tex, SDL_BLENDMODE_BLEND,
+                    RectCorners(corner.x + kShadowOffset, corner.y + kShadowOffset, text.size.x, text.size.y), source,
+                    ToSdl(shadow));
     }
-    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(at.x, at.y, size.x, size.y), source, ToSdl(label.color));
+    batch_.Quad(text.tex, SDL_BLENDMODE_BLEND, RectCorners(corner.x, corner.y, text.size.x, text.size.y), source,
+                ToSdl(label.color));
 }
 
 void UiRenderer::DrawSprite(const SpriteRef& sprite, const UiBox& box, SDL_Color color) {
@@ -232,10 +230,11 @@ void UiRenderer::DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SD
 }
 
 void UiRenderer::DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color) {
-    const auto [tex, box] = Text(text, size, true, TextAlign::Center, 0);
-    if (tex)
-        batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(centre.x - box.x / 2, centre.y - box.y / 2, box.x, box.y),
-                    Part(0, 0, float(tex.w), float(tex.h)), color);
+    const PlacedText placed = Text(text, size, true, TextAlign::Center, 0);
+    const Vec2 box = placed.size;
+    if (placed.tex)
+        batch_.Quad(placed.tex, SDL_BLENDMODE_BLEND, RectCorners(centre.x - box.x / 2, centre.y - box.y / 2, box.x, box.y),
+                    Part(0, 0, float(placed.tex.w), float(placed.tex.h)), color);
 }
 
 void UiRenderer::DrawControls(const TouchControls& tc) {

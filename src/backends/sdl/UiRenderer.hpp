@@ -34,8 +34,16 @@ private:
     void DrawLabel(const Label& label, const engine::UiBox& box);
     /// A label being typed: its text within the lines of its `layoutText`.
     void DrawTypedLabel(const Label& label, const engine::UiBox& box);
-    /// A label's text texture at `at` (logical pixels, top-left), with its shadow.
-    void DrawLabelText(const Label& label, const Texture& tex, Vec2 at, Vec2 size);
+    /// A text's texture at the target's resolution, its size in logical pixels and the width of
+    /// the dark rim around its letters (logical pixels on every side, counted in the size).
+    struct PlacedText {
+        const Texture& tex;
+        Vec2 size;
+        float rim = 0;
+        Vec2 letters() const { return {size.x - 2 * rim, size.y - 2 * rim}; }
+    };
+    /// A label's text with its letters' top-left at `at` (logical pixels), with its shadow.
+    void DrawLabelText(const Label& label, const PlacedText& text, Vec2 at);
     /// Where a line `width` wide starts in `box` for an alignment.
     static float AlignedX(TextAlign align, const engine::UiBox& box, float width);
     void DrawControls(const TouchControls& controls);
@@ -43,8 +51,8 @@ private:
     void DrawSprite(const SpriteRef& sprite, const engine::UiBox& box, SDL_Color color);
     void DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SDL_Color color);
     void DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color);
-    /// A text's texture at the target's resolution and its size in logical pixels.
-    std::pair<const Texture&, Vec2> Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth);
+    /// A text drawn at the target's resolution; `rimmed` gives its letters the dark rim.
+    PlacedText Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth, bool rimmed = false);
 
     SpriteBatch& batch_;
     TextureCache& textures_;
