@@ -1,10 +1,13 @@
 // The shipped Nivel3 never leaves the heroine stuck: the high ledge needs the box and is climbed
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
-// back and takes the guardian away until she walks into its hall again.
+// back and takes the guardian away until she walks into its hall again; the stones over the
+// spike pit are two blocks wide that blink in step and stand solid most of the time.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "core/PlayerController.hpp"
 #include "enemies/DesafioFinalNivel3.hpp"
 #include "level/MoverCaja.hpp"
+#include "level/ParedEntraSale.hpp"
 #include "level/ParedQueSeCierra.hpp"
 #include "persistence/DataSave.hpp"
 #include "platform/Body.hpp"
@@ -156,6 +160,31 @@ INSTANTIATE_TEST_SUITE_P(Nivel3, Nivel3Puentes,
                          ::testing::Values(Puente{"PuenteQueSeHunde1", {58.5f, 4.0f, 0}, {55.0f, 4.0f, 0}},
                                            Puente{"PuenteQueSeHunde2", {71.5f, 4.0f, 0}, {66.0f, 4.0f, 0}}),
                          [](const ::testing::TestParamInfo<Puente>& info) { return std::string(info.param.nombre); });
+
+TEST_F(Nivel3, EachStoneOverTheSpikePitIsTwoBlocksThatStandSolidTogetherThreeSecondsInFour) {
+    const std::pair<const char*, const char*> piedras[] = {{"PiedraOla1", "PiedraOla1Izquierda"},
+                                                           {"PiedraOla2", "PiedraOla2Derecha"}};
+    std::vector<std::pair<ParedEntraSale*, ParedEntraSale*>> pares;
+    for (const auto& [una, otra] : piedras) {
+        GameObject* a = h.FindAnywhere(una);
+        GameObject* b = h.FindAnywhere(otra);
+        ASSERT_TRUE(a && b) << una << " " << otra;
+        EXPECT_FLOAT_EQ(std::abs(a->position().x - b->position().x), 1.0f) << una << ": side by side";
+        pares.emplace_back(a->GetComponent<ParedEntraSale>(), b->GetComponent<ParedEntraSale>());
+        ASSERT_TRUE(pares.back().first && pares.back().second);
+    }
+    constexpr int kFrames = 60 * 8;  // two whole cycles
+    std::vector<int> solido(pares.size(), 0);
+    for (int f = 0; f < kFrames; ++f) {
+        h.RunFrames(1);
+        for (std::size_t i = 0; i < pares.size(); ++i) {
+            ASSERT_EQ(pares[i].first->visibleElBloque, pares[i].second->visibleElBloque) << piedras[i].first << " frame " << f;
+            solido[i] += pares[i].first->visibleElBloque;
+        }
+    }
+    for (std::size_t i = 0; i < pares.size(); ++i)
+        EXPECT_GE(solido[i], kFrames * 7 / 10) << piedras[i].first << " is solid too little of the time";
+}
 
 TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
     GameObject* desafio = h.FindAnywhere("DesafioDelTaller");
