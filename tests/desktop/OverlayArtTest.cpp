@@ -1,4 +1,4 @@
-// The desktop stand-ins wear the game's own pixel art: the shipped notice and advert pictures are
+// The desktop stand-ins wear the game's own pixel art: the shipped notice, toast and advert pictures are
 // found and nine-sliced onto their boxes, the advert still says plainly that it is a test, and an
 // assets folder without the art leaves plain boxes instead of failing.
 
@@ -11,6 +11,7 @@
 
 #include "backends/desktop/DesktopAdverts.hpp"
 #include "backends/desktop/DesktopNotices.hpp"
+#include "backends/desktop/DesktopNotifications.hpp"
 #include "backends/desktop/OverlayUi.hpp"
 #include "backends/headless/RecordedNotices.hpp"
 #include "platform/GameObject.hpp"
@@ -39,16 +40,21 @@ TEST(OverlayArt, NoticesAndTheAdvertStandInAreDrawnWithTheShippedArt) {
     desktop::DesktopAdverts adverts{log, recorded, clock, history};
     Harness h;
     desktop::DesktopNotices notices{h.log()};
+    h.clock().Set(DateTime{2026, 6, 15, 10, 0, 0});
+    desktop::DesktopNotifications notifications{h.dataDir() / "notifications.json", h.clock(), h.log(), h.notices()};
     h.engine().addFrameService(notices);
+    h.engine().addFrameService(notifications);
     h.engine().addFrameService(adverts);
     h.settings().SetInt("idIdioma", 2);
 
     notices.Show("Captura guardada", "Screenshot saved");
+    notifications.Schedule({"Vuelve", "Te esperamos", "", "", DateTime{2026, 6, 15, 10, 0, 1}, ""}, "channel_id");
     adverts.Initialize("0000000", true);
     adverts.Show("rewardedVideo");
-    h.RunFrames(1);
+    h.RunSeconds(1.5);
 
     EXPECT_EQ(PictureOf(h.engine(), "Caja"), "sprites/overlay#notice");
+    EXPECT_EQ(PictureOf(h.engine(), "Aviso"), "sprites/overlay#notice");
     EXPECT_EQ(h.engine().Find("Franja"), nullptr);  // the picture carries its own band
     EXPECT_EQ(PictureOf(h.engine(), "Panel"), "sprites/overlay#advert_panel");
     EXPECT_EQ(PictureOf(h.engine(), "Pantalla"), "sprites/overlay#advert_screen");
@@ -66,9 +72,13 @@ TEST(OverlayArt, AFolderWithoutTheArtGivesPlainBoxes) {
     Harness h;
     GameObject& canvas = desktop::MakeOverlayCanvas(h.engine(), "Lienzo", 1);
     GameObject& box = desktop::MakeOverlayBox(h.engine(), canvas, "Caja", {}, {0.1f, 0.1f, 0.1f, 1});
-    desktop::DressOverlayBox(box, art.notice, 6);
+    box.GetComponent<UiRect>()->size = {900, 64};
+    desktop::DressNoticeBox(h.engine(), box, art, {1, 0.5f, 0.3f, 1});
     EXPECT_EQ(box.GetComponent<Image>()->sprite, nullptr);
     EXPECT_FLOAT_EQ(box.GetComponent<Image>()->color.r, 0.1f);
+    GameObject* band = h.FindAnywhere("Franja");
+    ASSERT_NE(band, nullptr);  // the plain look keeps its accent band
+    EXPECT_FLOAT_EQ(band->GetComponent<UiRect>()->size.y, 64);
     std::filesystem::remove_all(empty);
 }
 

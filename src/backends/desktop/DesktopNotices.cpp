@@ -12,7 +12,6 @@ namespace {
 constexpr int kSortingOrder = 950;  // above the scenes and the notification toasts, below an advert
 constexpr float kBoxWidth = 900, kBoxHeight = 64, kRowGap = 8, kBottomMargin = 120;
 constexpr int kFontSize = 20;
-constexpr int kPictureBorder = 6;  // art pixels: the notice picture's rounded corners
 constexpr Color kBack{0.08f, 0.08f, 0.11f, 0.92f};
 constexpr Color kAccent{1.0f, 0.55f, 0.3f, 1};
 constexpr Color kText{0.95f, 0.95f, 0.97f, 1};
@@ -50,8 +49,7 @@ void DesktopNotices::Put(engine::Engine& engine, Message message) {
     const float y = -kBottomMargin - static_cast<float>(row) * (kBoxHeight + kRowGap);
     GameObject& box = MakeOverlayBox(engine, canvas, "Caja", {{0.5f, 1}, {0.5f, 1}, {0, y}, {kBoxWidth, kBoxHeight}}, kBack);
     if (!art_) art_ = LoadOverlayArt(engine.options().assetsDir);
-    DressOverlayBox(box, art_->notice, kPictureBorder);
-    if (!art_->notice) MakeOverlayBox(engine, box, "Franja", {{0, 0.5f}, {0, 0.5f}, {}, {8, kBoxHeight}}, kAccent);
+    DressNoticeBox(engine, box, *art_, kAccent);
     MakeOverlayText(engine, box, "Texto", {{0.5f, 0.5f}, {0.5f, 0.5f}, {6, 0}, {kBoxWidth - 36, kBoxHeight - 8}},
                     english ? message.english : message.spanish, kFontSize, kText, false);
 

@@ -164,7 +164,8 @@ void DesktopNotifications::ShowToast(engine::Engine& engine, const Pending& due)
     const float y = kToastTop + static_cast<float>(slot) * (kToastHeight + kToastGap);
     const OverlayPlace place{{0.5f, 0}, {0.5f, 0}, {0, y}, {kToastWidth, kToastHeight}};
     GameObject& toast = MakeOverlayBox(engine, canvas, "Aviso", place, kToastBack);
-    MakeOverlayBox(engine, toast, "Franja", {{0, 0.5f}, {0, 0.5f}, {}, {8, kToastHeight}}, kAccent);
+    if (!art_) art_ = LoadOverlayArt(engine.options().assetsDir);
+    DressNoticeBox(engine, toast, *art_, kAccent);
     ToastLine(engine, toast, "Cabecera", 8, 22, header, 16, kDim, false);
     ToastLine(engine, toast, "TituloAviso", 32, 32, due.notification.title, 24, kText, true);
     ToastLine(engine, toast, "TextoAviso", 66, 28, due.notification.text, 20, kText, false);

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/desktop/OverlayUi.hpp"
 #include "engine/Backends.hpp"
 #include "platform/Notifications.hpp"
 #include "platform/Ref.hpp"
@@ -58,6 +60,7 @@ private:
     const Clock& clock_;
     Log& log_;
     Notices& notices_;
+    std::optional<OverlayArt> art_;  // read at the first toast shown
     bool keepOffDisk_ = false;  // a refused file could not be moved aside
     std::map<std::string, NotificationChannel, std::less<>> channels_;
     std::vector<Pending> pending_;

@@ -51,6 +51,17 @@ void DressOverlayBox(GameObject& box, const SpriteRef& picture, int border) {
     image.color = {1, 1, 1, 1};
 }
 
+void DressNoticeBox(World& world, GameObject& box, const OverlayArt& art, Color accent) {
+    constexpr int kBorder = 6;          // art pixels: the notice picture's rounded corners
+    constexpr float kBandWidth = 8;     // logical pixels
+    if (art.notice) {
+        DressOverlayBox(box, art.notice, kBorder);
+        return;
+    }
+    const float height = box.GetComponent<UiRect>()->size.y;
+    MakeOverlayBox(world, box, "Franja", {{0, 0.5f}, {0, 0.5f}, {}, {kBandWidth, height}}, accent);
+}
+
 GameObject& MakeOverlayCanvas(World& world, std::string name, int sortingOrder) {
     GameObject& o = world.CreateObject(std::move(name));
     o.AddComponent<Canvas>().sortingOrder = sortingOrder;

@@ -43,6 +43,8 @@ OverlayArt LoadOverlayArt(const std::filesystem::path& assets);
 /// Gives a box its nine-sliced picture (`border` art pixels kept at each edge); without one the
 /// box keeps its plain colour.
 void DressOverlayBox(GameObject& box, const SpriteRef& picture, int border);
+/// Gives a message box the notice picture; without the art, a plain `accent` band down its left edge.
+void DressNoticeBox(World& world, GameObject& box, const OverlayArt& art, Color accent);
 
 /// A new top-level canvas drawn over every canvas of the scenes, kept across scene loads.
 GameObject& MakeOverlayCanvas(World& world, std::string name, int sortingOrder);
