@@ -1,5 +1,8 @@
 #include "level/ParedEntraSale.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
@@ -11,6 +14,8 @@ namespace lumbre {
 namespace {
 constexpr Color kColorSolido{1, 1, 1, 1};
 constexpr Color kColorPasable{0.33f, 0.33f, 0.33f, 1};
+constexpr Color kColorAviso{1, 0.45f, 0.35f, 1};
+constexpr double kMedioPeriodoDeAvisoSegundos = 0.1;
 constexpr int kOrdenSolido = 1;
 constexpr int kOrdenPasable = -3;
 }  // namespace
@@ -26,10 +31,18 @@ void ParedEntraSale::Start() {
 
 void ParedEntraSale::Update() { EntraYSale(); }
 
+bool ParedEntraSale::TonoDeAviso(double segundos) {
+    return static_cast<long long>(std::floor(segundos / kMedioPeriodoDeAvisoSegundos)) % 2 == 0;
+}
+
 void ParedEntraSale::EntraYSale() {
+    const double ahora = world().time().time;
+    const double aviso = std::min<double>(segundosDeAviso, tiempoDelBloqueDesaparece / 2.0);
+    avisando = visibleElBloque && ahora >= finDelSolido_ - aviso;
     if (boxCol) boxCol->setEnabled(visibleElBloque);
     if (SpriteRenderer* sprite = spriteBlock.get()) {
-        sprite->materialColor = visibleElBloque ? kColorSolido : kColorPasable;
+        const bool tono = avisando && TonoDeAviso(finDelSolido_ - ahora);
+        sprite->materialColor = !visibleElBloque ? kColorPasable : tono ? kColorAviso : kColorSolido;
         sprite->sortingOrder = visibleElBloque ? kOrdenSolido : kOrdenPasable;
     }
 }
@@ -39,6 +52,7 @@ Routine ParedEntraSale::RutinaBloque() {
     while (ActivarWhile) {
         co_await WaitSeconds(tiempoDelBloqueAparece);
         visibleElBloque = true;
+        finDelSolido_ = world().time().time + tiempoDelBloqueDesaparece;
         co_await WaitSeconds(tiempoDelBloqueDesaparece);
         visibleElBloque = false;
     }
@@ -52,6 +66,8 @@ void ParedEntraSale::Describe(ClassBuilder<ParedEntraSale>& c) {
         .field("boxCol", &ParedEntraSale::boxCol)
         .field("ActivarWhile", &ParedEntraSale::ActivarWhile)
         .field("tiempoDeEmpezarLaCorutina", &ParedEntraSale::tiempoDeEmpezarLaCorutina)
+        .field("segundosDeAviso", &ParedEntraSale::segundosDeAviso)
+        .field("avisando", &ParedEntraSale::avisando)
         .op("EntraYSale", &ParedEntraSale::EntraYSale);
 }
 

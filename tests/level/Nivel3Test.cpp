@@ -1,7 +1,8 @@
 // The shipped Nivel3 never leaves the heroine stuck: the high ledge needs the box and is climbed
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
 // back and takes the guardian away until she walks into its hall again; the stones over the
-// spike pit are two blocks wide that blink in step and stand solid most of the time.
+// spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
+// before they vanish.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "persistence/DataSave.hpp"
 #include "platform/Body.hpp"
 #include "platform/Collider.hpp"
+#include "platform/SpriteRenderer.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::test {
@@ -184,6 +186,46 @@ TEST_F(Nivel3, EachStoneOverTheSpikePitIsTwoBlocksThatStandSolidTogetherThreeSec
     }
     for (std::size_t i = 0; i < pares.size(); ++i)
         EXPECT_GE(solido[i], kFrames * 7 / 10) << piedras[i].first << " is solid too little of the time";
+}
+
+TEST_F(Nivel3, EveryBlinkingStoneFlickersForSomeTenthsOfASecondBeforeItVanishes) {
+    struct Seguimiento {
+        ParedEntraSale* pared;
+        bool eraSolido = false;
+        int framesAvisando = 0;
+        bool tonos[2] = {false, false};
+        int desapariciones = 0;
+    };
+    std::vector<Seguimiento> piedras;
+    for (const char* nombre : {"PiedraIntermitente1", "PiedraIntermitente2", "PiedraOla1", "PiedraOla1Izquierda",
+                               "PiedraOla2", "PiedraOla2Derecha"}) {
+        GameObject* o = h.FindAnywhere(nombre);
+        ASSERT_NE(o, nullptr) << nombre;
+        piedras.push_back({o->GetComponent<ParedEntraSale>()});
+        ASSERT_NE(piedras.back().pared, nullptr) << nombre;
+    }
+    constexpr int kFramesMinimos = 60 * 4 / 10;
+    for (int f = 0; f < 60 * 9; ++f) {
+        h.RunFrames(1);
+        for (Seguimiento& p : piedras) {
+            const bool solido = p.pared->visibleElBloque;
+            if (p.pared->avisando) {
+                ++p.framesAvisando;
+                p.tonos[p.pared->spriteBlock->materialColor == Color{1, 1, 1, 1}] = true;
+            }
+            if (p.eraSolido && !solido) {
+                EXPECT_GE(p.framesAvisando, kFramesMinimos) << p.pared->gameObject().name() << " vanished unannounced";
+                EXPECT_TRUE(p.tonos[0] && p.tonos[1]) << p.pared->gameObject().name() << " did not visibly flicker";
+                ++p.desapariciones;
+            }
+            if (!solido) {
+                p.framesAvisando = 0;
+                p.tonos[0] = p.tonos[1] = false;
+            }
+            p.eraSolido = solido;
+        }
+    }
+    for (const Seguimiento& p : piedras) EXPECT_GE(p.desapariciones, 1) << p.pared->gameObject().name();
 }
 
 TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {

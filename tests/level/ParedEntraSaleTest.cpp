@@ -1,5 +1,6 @@
 // The blinking block: passable (box off, dark, drawn back) and solid (box on, bright, in front)
-// in turn, after a first delay, for as long as ActivarWhile holds at the top of a cycle.
+// in turn, after a first delay, for as long as ActivarWhile holds at the top of a cycle; it
+// flickers, still solid, in the last half second before it turns passable.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr Vec3 kBloque{5, 3, 0};
 constexpr Color kBrillante{1, 1, 1, 1};
 constexpr Color kOscuro{0.33f, 0.33f, 0.33f, 1};
+constexpr Color kAviso{1, 0.45f, 0.35f, 1};
 
 ParedEntraSale& PonerBloque(Harness& h, float retraso, float aparece = 2, float desaparece = 2) {
     ParedEntraSale* pared = nullptr;
@@ -33,7 +35,13 @@ ParedEntraSale& PonerBloque(Harness& h, float retraso, float aparece = 2, float 
 void EsperarSolido(const ParedEntraSale& pared, bool solido) {
     EXPECT_EQ(pared.visibleElBloque, solido);
     EXPECT_EQ(pared.boxCol->enabled(), solido);
-    EXPECT_EQ(pared.spriteBlock->materialColor, solido ? kBrillante : kOscuro);
+    const Color color = pared.spriteBlock->materialColor;
+    if (!solido)
+        EXPECT_EQ(color, kOscuro);
+    else if (pared.avisando)
+        EXPECT_TRUE(color == kBrillante || color == kAviso);
+    else
+        EXPECT_EQ(color, kBrillante);
     EXPECT_EQ(pared.spriteBlock->sortingOrder, solido ? 1 : -3);
     EXPECT_EQ(pared.spriteBlock->color, kBrillante);  // the sprite colour is left alone
 }
@@ -83,6 +91,54 @@ TEST(ParedEntraSale, StoppingTheCycleWhileSolidLetsTheSolidPhaseFinishThenStaysP
     EsperarSolido(pared, true);
     h.RunSeconds(8);
     EsperarSolido(pared, false);
+}
+
+struct Aviso {
+    const char* name;
+    float aparece, desaparece;
+    double segundos;
+    bool avisando;
+};
+
+void PrintTo(const Aviso& a, std::ostream* os) {
+    *os << "passable " << a.aparece << " s, solid " << a.desaparece << " s: at " << a.segundos << " s "
+        << (a.avisando ? "flickering" : "steady");
+}
+
+class ParedEntraSaleAviso : public ::testing::TestWithParam<Aviso> {};
+
+TEST_P(ParedEntraSaleAviso, FlickersOnlyInTheLastMomentsOfTheSolidPhase) {
+    const Aviso a = GetParam();
+    Harness h;
+    ParedEntraSale& pared = PonerBloque(h, 0, a.aparece, a.desaparece);
+    h.RunSeconds(a.segundos);
+    EXPECT_EQ(pared.avisando, a.avisando);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, ParedEntraSaleAviso,
+    ::testing::Values(Aviso{"SteadyWhilePassable", 1, 3, 0.9, false}, Aviso{"SteadyEarlyInTheSolidPhase", 1, 3, 1.2, false},
+                      Aviso{"SteadyUntilHalfASecondIsLeft", 1, 3, 3.4, false},
+                      Aviso{"FlickersInTheLastHalfSecond", 1, 3, 3.6, true},
+                      Aviso{"FlickersToTheEnd", 1, 3, 3.95, true}, Aviso{"SteadyOnceGone", 1, 3, 4.1, false},
+                      Aviso{"FlickersAgainNextCycle", 1, 3, 7.7, true},
+                      Aviso{"ShortSolidPhaseWarnsOnlyInItsSecondHalf", 1, 0.4f, 1.1, false},
+                      Aviso{"ShortSolidPhaseWarnsInItsSecondHalf", 1, 0.4f, 1.3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParedEntraSale, WhileItFlickersItStaysSolidAndShowsBothTones) {
+    Harness h;
+    ParedEntraSale& pared = PonerBloque(h, 0, 1, 3);
+    h.RunSeconds(3.52);
+    bool brillante = false, aviso = false;
+    while (pared.avisando) {
+        EXPECT_TRUE(pared.boxCol->enabled());
+        brillante |= pared.spriteBlock->materialColor == kBrillante;
+        aviso |= pared.spriteBlock->materialColor == kAviso;
+        h.RunFrames(1);
+    }
+    EXPECT_TRUE(brillante && aviso) << "the flicker must be visible";
+    EXPECT_FALSE(pared.visibleElBloque);
 }
 
 TEST(ParedEntraSale, WhatRestsOnItFallsThroughWhenItTurnsPassable) {
