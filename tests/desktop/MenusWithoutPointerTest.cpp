@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/sdl/SdlPresenter.hpp"
 #include "desktop/SdlKeys.hpp"
+#include "presentation/DrawingPresenter.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -82,10 +82,9 @@ struct DeviceCase {
 class MenusWithoutPointer : public ::testing::TestWithParam<DeviceCase> {
 protected:
     void SetUp() override {
-        auto p = CreateSdlPresenter(h.engine(), true);
-        ASSERT_NE(p, nullptr);
-        const std::uint32_t window = static_cast<SdlPresenter*>(p.get())->windowId();
-        h.engine().setPresenter(std::move(p));
+        SdlPresenter* drawing = test::DrawWithSdl(h);
+        ASSERT_NE(drawing, nullptr);
+        const std::uint32_t window = drawing->windowId();
         device = GetParam().make(window);
         if (auto* pad = dynamic_cast<Gamepad*>(device.get())) {
             ASSERT_TRUE(pad->ready()) << SDL_GetError();

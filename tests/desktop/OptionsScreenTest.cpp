@@ -12,6 +12,7 @@
 #include "backends/desktop/OptionsScreen.hpp"
 #include "backends/sdl/SdlPresenter.hpp"
 #include "desktop/SdlKeys.hpp"
+#include "presentation/DrawingPresenter.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
 #include "engine/presentation/UiInput.hpp"
 #include "platform/KeyBindings.hpp"
@@ -25,10 +26,9 @@ namespace {
 class OptionsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto p = CreateSdlPresenter(h.engine(), true);
-        ASSERT_NE(p, nullptr);
-        window = static_cast<SdlPresenter*>(p.get())->windowId();
-        h.engine().setPresenter(std::move(p));
+        SdlPresenter* drawing = test::DrawWithSdl(h);
+        ASSERT_NE(drawing, nullptr);
+        window = drawing->windowId();
         ASSERT_TRUE(h.LoadScene("Menu"));
         h.RunSeconds(0.5);
         for (int i = 0; i < 20 && focused() != "BotonOpciones"; ++i) Tap(SDL_SCANCODE_TAB);
@@ -208,10 +208,9 @@ TEST_F(OptionsScreenTest, TheGameSpeedAssistSlowsGameTimeNotRealTime) {
 // to the pause screen, and the level is still there to resume.
 TEST(OptionsInALevel, OpenFromThePauseScreenAndComeBackToIt) {
     test::Harness h;
-    auto p = CreateSdlPresenter(h.engine(), true);
-    ASSERT_NE(p, nullptr);
-    const std::uint32_t window = static_cast<SdlPresenter*>(p.get())->windowId();
-    h.engine().setPresenter(std::move(p));
+    SdlPresenter* drawing = test::DrawWithSdl(h);
+    ASSERT_NE(drawing, nullptr);
+    const std::uint32_t window = drawing->windowId();
     ASSERT_TRUE(h.LoadScene("Nivel1"));
     h.RunSeconds(1);
     const auto focused = [&] {
@@ -261,10 +260,9 @@ TEST(WindowSettings, TheStoredSizeAndFullscreenOpenTheWindow) {
 
 TEST(Screenshots, F12SavesTheFrameInTheDataFolderAndSaysWhere) {
     test::Harness h;
-    auto p = CreateSdlPresenter(h.engine(), true);
-    ASSERT_NE(p, nullptr);
-    const std::uint32_t window = static_cast<SdlPresenter*>(p.get())->windowId();
-    h.engine().setPresenter(std::move(p));
+    SdlPresenter* drawing = test::DrawWithSdl(h);
+    ASSERT_NE(drawing, nullptr);
+    const std::uint32_t window = drawing->windowId();
     ASSERT_TRUE(h.LoadScene("Menu"));
     h.RunFrames(2);
     test::TapKey(h, window, SDL_SCANCODE_F12);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/SdlPresenter.hpp"
 #include "engine/presentation/UiLayout.hpp"
 #include "language/DialogosCinematicas.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Ui.hpp"
+#include "presentation/DrawingPresenter.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::test {
@@ -32,10 +32,8 @@ using Mascara = std::vector<bool>;
 class DialogosCinematicasEnPantalla : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto p = CreateSdlPresenter(h.engine(), true);
-        ASSERT_NE(p, nullptr);
-        presenter = p.get();
-        h.engine().setPresenter(std::move(p));
+        presenter = DrawWithSdl(h);
+        ASSERT_NE(presenter, nullptr);
     }
 
     Mascara Captura(const engine::UiBox& caja) {
@@ -55,7 +53,7 @@ protected:
     }
 
     Harness h;
-    engine::Presenter* presenter = nullptr;
+    SdlPresenter* presenter = nullptr;
 };
 
 /// Lit pixels of `parcial` with no lit pixel of `completa` within the tolerance.

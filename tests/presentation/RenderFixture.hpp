@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "backends/sdl/SdlPresenter.hpp"
 #include "platform/Camera.hpp"
+#include "presentation/DrawingPresenter.hpp"
 #include "presentation/TestArt.hpp"
 #include "support/Harness.hpp"
 
@@ -18,9 +18,7 @@ protected:
     static constexpr float kPixelsPerUnit = 64;  // at orthographicSize 5.625
 
     RenderFixture() {
-        auto p = CreateSdlPresenter(h.engine(), true);
-        presenter = static_cast<SdlPresenter*>(p.get());
-        h.engine().setPresenter(std::move(p));
+        presenter = DrawWithSdl(h);
         camera = &h.Create("Camara", {0, 0, -10}).AddComponent<Camera>();
         camera->orthographicSize = 5.625f;
         camera->background = {0, 0, 0, 1};

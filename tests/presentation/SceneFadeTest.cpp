@@ -6,7 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "backends/sdl/SdlPresenter.hpp"
+#include "presentation/DrawingPresenter.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::test {
@@ -18,10 +18,8 @@ constexpr double kPictureBrightness = 30;  // the Menu's sky and title are far a
 class SceneFade : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto p = CreateSdlPresenter(h.engine(), true);
-        ASSERT_NE(p, nullptr);
-        presenter = p.get();
-        h.engine().setPresenter(std::move(p));
+        presenter = DrawWithSdl(h);
+        ASSERT_NE(presenter, nullptr);
     }
 
     /// The mean brightness of the frame as it would be presented now.
@@ -42,7 +40,7 @@ protected:
     }
 
     Harness h;
-    engine::Presenter* presenter = nullptr;
+    SdlPresenter* presenter = nullptr;
 };
 
 TEST_F(SceneFade, TheFirstFrameAfterALoadIsDarkAndHalfASecondLaterThePictureIsFull) {
