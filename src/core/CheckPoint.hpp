@@ -1,7 +1,8 @@
 #pragma once
 // The checkpoint marker: greets the passing player with a sound and the "Tomando" animation once
 // per life; its touch area is re-armed while the player is dead. The player itself notes the touch
-// (by the tag "CheckPoint") and respawns at the object named "CheckPoint".
+// (by the tag "CheckPoint") and respawns at the last marker she passed (at first the object named
+// "CheckPoint").
 
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"

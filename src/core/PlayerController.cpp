@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CheckPoint.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
 #include "core/PersonajesManager.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
@@ -185,7 +186,11 @@ void PlayerController::FixedUpdate() {
 }
 
 void PlayerController::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().CompareTag(kTagCheckPoint)) tomoElCheckPoint = true;
+    GameObject& tocado = other.gameObject();
+    if (!tocado.CompareTag(kTagCheckPoint)) return;
+    tomoElCheckPoint = true;
+    // Every lantern of a level counts: she comes back to the last one she passed.
+    if (tocado.GetComponent<CheckPoint>()) checkPoint.reset(&tocado);
 }
 
 void PlayerController::EnemyJump() {

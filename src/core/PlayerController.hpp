@@ -43,7 +43,7 @@ public:
     Ref<AudioSource> audioPersonaje;
     AudioClipRef sonidoPersonaje;  // the death sound
     bool tomoElCheckPoint = false;
-    Ref<GameObject> checkPoint;    // the object named "CheckPoint"
+    Ref<GameObject> checkPoint;    // the object named "CheckPoint", then the last lantern passed
     float segundosCoyote = 0.1f;       // after walking off a ledge a press is still a ground jump
     float segundosBufferSalto = 0.1f;  // a press this long before landing jumps on landing
     float factorCorteSalto = 0.45f;    // share of the rising speed kept when jump is let go early
