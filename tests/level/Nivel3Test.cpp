@@ -2,7 +2,7 @@
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
 // back and takes the guardian away until she walks into its hall again; the stones over the
 // spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
-// before they vanish.
+// before they vanish; a death after a lantern brings her back to the last one she passed.
 
 #include <gtest/gtest.h>
 
@@ -246,6 +246,28 @@ TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
     PonerHeroina(enLaEntrada);
     h.RunSeconds(0.5);
     EXPECT_NE(h.engine().Find("objetoParaDestruir"), nullptr);
+}
+
+// She runs into a lantern and dies further on: she comes back to that lantern, whether it is the
+// one before the wave stones or the one on the high ledge.
+TEST_F(Nivel3, ADeathBringsHerBackToTheLastLanternShePassed) {
+    GameObject* antesDeLasOlas = h.FindAnywhere("FarolAntesDeLasOlas");
+    ASSERT_NE(antesDeLasOlas, nullptr);
+    const float olasX = antesDeLasOlas->position().x;
+    const struct Caso {
+        Vec3 desde;
+        float farolX;
+    } casos[] = {{{olasX - 2.5f, 4.05f, 0}, olasX}, {{112.0f, 12.05f, 0}, 114.5f}};
+    for (const Caso& c : casos) {
+        PonerHeroina(c.desde);
+        input().SetAxis("Horizontal", "test", 1);
+        for (int f = 0; f < 120 && player->gameObject().position().x < c.farolX; ++f) h.RunFrames(1);
+        input().SetAxis("Horizontal", "test", 0);
+        ASSERT_GT(player->gameObject().position().x, c.farolX - 0.4f) << "ran into the lantern at " << c.farolX;
+        PonerHeroina({43.5f, 4.05f, 0});  // over the spike pit
+        Morir();
+        EXPECT_NEAR(player->gameObject().position().x, c.farolX, 0.1f);
+    }
 }
 
 }  // namespace
