@@ -1,5 +1,6 @@
 // The shipped Nivel4's cannons fire only at a heroine they can be seen from: a cannon just
-// beyond the edge of the view stays silent, one inside it fires.
+// beyond the edge of the view stays silent, one inside it fires. A death among the chain balls
+// brings her back to the lantern at the mirror's way out, not to the start.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/GameMaster.hpp"
 #include "core/PlayerController.hpp"
 #include "enemies/BolaDeCanon.hpp"
 #include "enemies/Canon.hpp"
 #include "platform/Body.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Input.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::test {
@@ -82,6 +85,29 @@ INSTANTIATE_TEST_SUITE_P(Nivel4, Nivel4Canones,
                                            Distancia{"SilentFarAway", 8.0f, false},
                                            Distancia{"FiresWellInsideTheView", -3.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Nivel4Faroles, ADeathAmongTheChainBallsBringsHerBackToTheLanternBeforeThem) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel4"));
+    h.RunSeconds(0.5);
+    PlayerController* player = PlayerController::sharedInstance.get();
+    GameObject* farol = h.FindAnywhere("FarolAntesDeLasCadenas");
+    GameObject* espejo = h.FindAnywhere("DestinoEspejoMuro");
+    ASSERT_TRUE(player && farol && espejo);
+    GameObject& ella = player->gameObject();
+    ella.setPosition({espejo->position().x, 3.05f, 0});  // where the mirror puts her
+    ella.GetComponent<Body>()->setVelocity({0, 0});
+    Input& input = h.engine().mutableInput();
+    input.SetAxis("Horizontal", "test", 1);
+    for (int f = 0; f < 120 && ella.position().x < farol->position().x + 1.0f; ++f) h.RunFrames(1);
+    input.SetAxis("Horizontal", "test", 0);
+    ASSERT_GT(ella.position().x, farol->position().x + 0.5f);
+
+    GameMaster::sharedInstance->ObtenerDano(10);
+    h.RunSeconds(2.1);
+    EXPECT_NEAR(ella.position().x, farol->position().x, 0.1f);
+    EXPECT_GT(farol->position().x, espejo->position().x) << "the lantern stands past the mirror's way out";
+}
 
 }  // namespace
 }  // namespace lumbre::test
