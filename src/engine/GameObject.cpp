@@ -99,9 +99,8 @@ void GameObject::setRotation(float worldDegrees) {
 }
 
 void GameObject::setLocalScale(Vec3 s) {
-    if (s == localScale_) return;
+    if (s != localScale_) static_cast<engine::Engine&>(*world_).ScaleChanged();
     localScale_ = s;
-    static_cast<engine::Engine&>(*world_).ScaleChanged();
 }
 
 Vec3 GameObject::ScaleUnderParent() const {
