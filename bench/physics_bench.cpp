@@ -1,6 +1,8 @@
 // The cost of one physics step: 300 dynamic bodies falling into piles on tile ground, among 50
 // trigger areas that count their visitors, stepped 1,000 times. The time per iteration is the
-// time per step (write-back, Box2D, read-back and event delivery).
+// time per step (write-back, Box2D, read-back and event delivery). The second row flips the scale
+// of a bare object before every step, so every shape's placement is checked again: the cost the
+// steps of the first row save while no scale changes.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +98,18 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["triggerEvents"] = visits;
 }
 BENCHMARK(BM_PhysicsStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepWhileAScaleChanges(benchmark::State& state) {
+    auto e = MakeEngine();
+    BuildScene(*e);
+    GameObject& flipping = e->CreateObject("Volteo");
+    engine::PhysicsWorld& physics = *e->physics();
+    for (auto _ : state) {
+        flipping.setLocalScale({-flipping.localScale().x, 1, 1});
+        physics.Step(kStepSeconds);
+    }
+}
+BENCHMARK(BM_PhysicsStepWhileAScaleChanges)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumbre

@@ -139,6 +139,10 @@ public:
     /// Counts changes to the tree, to activation, enabling and starts: an unchanged count means
     /// none of these happened in between.
     std::uint64_t treeChanges() const { return treeChanges_; }
+    /// Counts writes that changed some object's local scale: an unchanged count (with an
+    /// unchanged tree) means every object's world scale is what it was.
+    std::uint64_t scaleChanges() const { return scaleChanges_; }
+    void ScaleChanged() { ++scaleChanges_; }
     const std::vector<SceneLoadRecord>& sceneHistory() const { return sceneHistory_; }
     /// The current camera-shake offset in world units.
     Vec2 cameraShake() const { return shakeOffset_; }
@@ -202,6 +206,7 @@ private:
     // until the tree changes: interface and camera lookups every frame stay off the other objects.
     std::unordered_map<std::type_index, std::vector<Component*>> activeByType_;
     std::uint64_t treeChanges_ = 0;
+    std::uint64_t scaleChanges_ = 0;
     std::vector<GameObject*> roots_;                  // top-level objects in scene order
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;

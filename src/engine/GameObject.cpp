@@ -58,8 +58,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     engine.Reparent(*this, parent);
     if (!keepWorldPosition) return;
     const Vec3 parentScale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
-                   SafeDiv(worldScale.z, parentScale.z)};
+    setLocalScale({SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
+                   SafeDiv(worldScale.z, parentScale.z)});
     localRotation_ = parent ? worldRot - parent->rotation() : worldRot;
     setPosition(worldPos);
 }
@@ -96,6 +96,11 @@ void GameObject::setRotation(float worldDegrees) {
     const Vec3 s = parent_->lossyScale();
     const float mirror = (s.x * s.y < 0) ? -1.0f : 1.0f;
     localRotation_ = mirror * (worldDegrees - parent_->rotation());
+}
+
+void GameObject::setLocalScale(Vec3 s) {
+    if (s != localScale_) static_cast<engine::Engine&>(*world_).ScaleChanged();
+    localScale_ = s;
 }
 
 Vec3 GameObject::ScaleUnderParent() const {

@@ -51,7 +51,7 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) { localPosition_ = p; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees) { localRotation_ = degrees; }
     // The world transform is asked for many times a step (physics, drawing); a top-level object

@@ -62,6 +62,44 @@ INSTANTIATE_TEST_SUITE_P(
                   1.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A box at rest that grows to 2x2 during play, by each way its world scale can change.
+struct RescaleCase {
+    const char* name;
+    bool underFrame;  // starts as a child of an unscaled, bodiless frame at the origin
+    std::function<void(GameObject& box, GameObject& frame)> grow;
+};
+
+void PrintTo(const RescaleCase& c, std::ostream* os) { *os << c.name; }
+
+class ShapeRescaleTest : public ::testing::TestWithParam<RescaleCase> {};
+
+TEST_P(ShapeRescaleTest, AShapeFollowsItsObjectsNewScale) {
+    Harness h;
+    TileGround(h);
+    const RescaleCase& c = GetParam();
+    GameObject& frame = h.Create("Marco", {0, 0});
+    GameObject& box = Build(h, "Caja", {0.3f, 0.5f}, [](GameObject& o) {
+        AddBody(o, BodyType::Dynamic);
+        AddBox(o, {1, 1});
+    }, c.underFrame ? &frame : nullptr);
+    h.RunSeconds(1);
+    ASSERT_NEAR(box.position().y, 0.5f, 0.03f);
+    c.grow(box, frame);
+    h.RunSeconds(2);
+    EXPECT_NEAR(box.position().y, 1.0f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ShapeRescaleTest,
+    ::testing::Values(RescaleCase{"OwnScale", false, [](GameObject& box, GameObject&) { box.setLocalScale({2, 2, 1}); }},
+                      RescaleCase{"ParentScale", true, [](GameObject&, GameObject& frame) { frame.setLocalScale({2, 2, 1}); }},
+                      RescaleCase{"ScaledNewParent", false,
+                                  [](GameObject& box, GameObject& frame) {
+                                      frame.setLocalScale({2, 2, 1});
+                                      box.SetParent(&frame, false);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LoopCase {
     const char* name;
     std::vector<Vec2> points;

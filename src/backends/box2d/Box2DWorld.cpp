@@ -150,14 +150,17 @@ void Box2DWorld::Step(float seconds) {
 void Box2DWorld::RefreshShapes() {
     reattach_.clear();
     const bool checkOwners = bodiesChanged_ || checkedTreeChanges_ != engine_.treeChanges();
+    const bool checkScales = checkOwners || checkedScaleChanges_ != engine_.scaleChanges();
     bodiesChanged_ = false;
     checkedTreeChanges_ = engine_.treeChanges();
+    checkedScaleChanges_ = engine_.scaleChanges();
     for (Collider* c : colliders_) {
         Collider::Impl& st = *c->impl();
         if (checkOwners && !AttachedWhereItBelongs(*c)) {
             reattach_.push_back(c);
             continue;
         }
+        if (!checkScales && st.slot->object == &c->gameObject()) continue;
         const Placement placement = PlacementOf(*c, *st.slot);
         if (placement.Near(st.placement)) continue;
         DestroyFixtures(*c);

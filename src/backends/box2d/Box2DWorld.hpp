@@ -109,6 +109,9 @@ private:
     // changed since the shapes were last checked.
     bool bodiesChanged_ = true;
     std::uint64_t checkedTreeChanges_ = 0;
+    // A shape on its body's own object is placed by the object's world scale alone, which cannot
+    // have changed while neither the tree nor any scale did.
+    std::uint64_t checkedScaleChanges_ = 0;
     std::vector<std::pair<int, BodySlot*>> moved_;  // scratch: depth and slot of bodies Box2D moved
     b2Body* anchor_ = nullptr;
     std::uint64_t nextSerial_ = 0;
