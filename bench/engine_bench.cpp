@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Ui.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -47,6 +48,17 @@ void BM_FrameCreatingAndRemovingObjects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameCreatingAndRemovingObjects)->Unit(benchmark::kMicrosecond);
+
+// Looking up an interface rectangle (a class nothing derives from) behind seven other components,
+// as the interface layout does for every laid-out object each frame.
+void BM_GetComponentOfAFinalClass(benchmark::State& state) {
+    Harness h(HarnessOptions::Bare());
+    lumbre::GameObject& o = h.Create("o");
+    for (int i = 0; i < 7; ++i) o.AddComponent<Sleeper>();
+    o.AddComponent<lumbre::UiRect>();
+    for (auto _ : state) benchmark::DoNotOptimize(o.GetComponent<lumbre::UiRect>());
+}
+BENCHMARK(BM_GetComponentOfAFinalClass);
 
 // Removing every object of a crowded scene, newest first (the far end of the engine's lists) or
 // oldest first (as a scene change does): the cost per object should not grow much with the number

@@ -127,7 +127,7 @@ public:
             for (GameObject* o : objectOrder())
                 if (o->activeInHierarchy())
                     for (auto& c : o->components())
-                        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled()) cached.push_back(t);
+                        if (auto* t = GameObject::As<T>(c.get()); t && t->enabled()) cached.push_back(t);
         std::vector<T*> out;
         out.reserve(cached.size());
         for (Component* c : cached) out.push_back(static_cast<T*>(c));
