@@ -93,7 +93,10 @@ void CameraFollow::EnfocarDeGolpe() {
         y += kElevacionUnidades * smoothTime / dt;
         velocity.y = -kElevacionUnidades / dt;
     }
-    const Vec3 camara = Limitar(objetivo.x, y, gameObject().position().z);
+    Colocar(Limitar(objetivo.x, y, gameObject().position().z), objetivo);
+}
+
+void CameraFollow::Colocar(Vec3 camara, const Vec3& objetivo) {
     const Vec3 enVista = MantenerEnVista(camara, objetivo);
     gameObject().setPosition(Limitar(enVista.x, enVista.y, camara.z));
 }
@@ -125,8 +128,7 @@ void CameraFollow::FixedUpdate() {
         const Vec3 p = puertaCorazonFollow->position();
         camara = MoveTowards(camara, Limitar(p.x, p.y, actual.z), vel);
     }
-    const Vec3 enVista = MantenerEnVista(camara, dibujada);
-    gameObject().setPosition(Limitar(enVista.x, enVista.y, actual.z));
+    Colocar(camara, dibujada);
 }
 
 void CameraFollow::TerremotoCamara() {

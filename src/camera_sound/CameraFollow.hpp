@@ -58,6 +58,8 @@ private:
     float AlturaSeguida(const Vec3& objetivo, const PlayerController* heroina);
     /// Moves the camera (x, y) the least needed to keep the followed object on screen.
     Vec3 MantenerEnVista(Vec3 camara, const Vec3& objetivo) const;
+    /// Puts the camera at `camara`, moved as little as keeps `objetivo` in view, within its limits.
+    void Colocar(Vec3 camara, const Vec3& objetivo);
     /// She is dropping below her footing, or stands still with a drop just ahead of her.
     bool MiraAbajo(const Vec3& objetivo, const PlayerController* heroina, const Body* cuerpo) const;
     bool HaySueloEn(float x, float y) const;

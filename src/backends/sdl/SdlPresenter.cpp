@@ -86,14 +86,25 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, long openingPixels, int index, 
     return SDL_CreateRenderer(window, index, flags);
 }
 
+// The window as the settings store has it: fullscreen or not, and its windowed size.
+struct WindowState {
+    int fullscreen = 0, width = kW, height = kH;
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState StoredWindow(const Settings& s) {
+    return {s.GetInt(kFullscreenKey, 0) != 0 ? 1 : 0, std::max(kSmallestWindowPx, s.GetInt(kWidthKey, kW)),
+            std::max(kSmallestWindowPx, s.GetInt(kHeightKey, kH))};
+}
+
 // The pixels of the window as the settings will have it at the first frame: the screen when it
 // opens fullscreen, else the stored window size.
 long OpeningPixels(SDL_Window* window, const Settings& settings) {
+    const WindowState stored = StoredWindow(settings);
     SDL_DisplayMode mode{};
-    if (settings.GetInt(kFullscreenKey, 0) != 0 && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
+    if (stored.fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
         return long{mode.w} * mode.h;
-    return long{std::max(kSmallestWindowPx, settings.GetInt(kWidthKey, kW))} *
-           std::max(kSmallestWindowPx, settings.GetInt(kHeightKey, kH));
+    return long{stored.width} * stored.height;
 }
 
 // Whether the machine has a graphics device node. A Linux desktop without one can only get GL
@@ -235,17 +246,11 @@ struct SdlPresenter::Impl {
     sdl::SceneFade fade;
     std::optional<sdl::FramePacer> pacer;
     bool drawOnDemand;
-    struct WindowState {
-        int fullscreen = 0, width = kW, height = kH;
-        bool operator==(const WindowState&) const = default;
-    } applied;                // the window settings last put on the window
+    WindowState applied;      // the window settings last put on the window
 
     /// Puts the stored fullscreen flag and window size on the window when they changed.
     void FollowSettings(engine::Engine& engine) {
-        const Settings& s = engine.settings();
-        const WindowState wanted{s.GetInt(kFullscreenKey, 0) != 0 ? 1 : 0,
-                                 std::max(kSmallestWindowPx, s.GetInt(kWidthKey, kW)),
-                                 std::max(kSmallestWindowPx, s.GetInt(kHeightKey, kH))};
+        const WindowState wanted = StoredWindow(engine.settings());
         if (wanted == applied) return;
         SDL_Window* w = video.window;
         if (wanted.width != applied.width || wanted.height != applied.height) {
