@@ -1,6 +1,7 @@
 #include "enemies/Registration.hpp"
 
 #include "enemies/AccionFinalNivel5.hpp"
+#include "enemies/BarraDeEnergiaMano.hpp"
 #include "enemies/BichoEnemigo.hpp"
 #include "enemies/BolaDeCanon.hpp"
 #include "enemies/CadenaBolaDeHierro.hpp"
@@ -39,6 +40,7 @@ void register_enemy_components(Registry& registry) {
     // Final boss
     registry.Add<CaraCuerpoEnemigoFinal>("CaraCuerpoEnemigoFinal");
     registry.Add<ManosEnemigoFinal>("ManosEnemigoFinal");
+    registry.Add<BarraDeEnergiaMano>("BarraDeEnergiaMano");
 
     // Spawned attack objects
     registry.Add<DamageAlEnemigo>("DamageAlEnemigo");
