@@ -35,6 +35,7 @@ void ManosEnemigoFinal::Start() {
     audioSourseManos.reset(GetComponent<AudioSource>());
     if (anim) anim->SetTrigger("ApareceEnemigo");
     Golpea(false);
+    PieSolido(false);
     const std::string nombre = "ManosEnemigoFinal: '" + gameObject().name() + "' ";
     if (!posicionInicial) world().log().Write(nombre + "no tiene posicionInicial");
     if (!player) world().log().Write(nombre + "no tiene player");
@@ -79,6 +80,7 @@ Routine ManosEnemigoFinal::PasosAtaque() {
 
     aterrizo_ = false;
     Golpea(true);
+    PieSolido(true);
     if (rb2d) {
         rb2d->setType(BodyType::Dynamic);
         rb2d->AddForce(kEmpujeDeCaida);
@@ -94,6 +96,7 @@ Routine ManosEnemigoFinal::PasosAtaque() {
 
     // It unclenches at once and rises for a second; it follows again once the rise is long over.
     const double ascenso = world().time().time;
+    PieSolido(false);
     PasoHaciaCasa();
     co_await NextFrame();
     if (anim) anim->SetBool("PreparandoAtaque", false);
@@ -115,9 +118,14 @@ void ManosEnemigoFinal::Golpea(bool hiere) {
     if (auto* golpe = GetComponent<DamageChuzos>()) golpe->setEnabled(hiere);
 }
 
+void ManosEnemigoFinal::PieSolido(bool solido) {
+    if (pie) pie->setEnabled(solido);
+}
+
 // Broken, it lets go of any attack and floats again.
 void ManosEnemigoFinal::Rendirse() {
     Golpea(false);
+    PieSolido(false);
     StopRoutines("PasosAtaque");
     atacando_ = false;
     movement = true;
@@ -205,6 +213,7 @@ void ManosEnemigoFinal::Describe(ClassBuilder<ManosEnemigoFinal>& c) {
         .field("objetosQueCaen", &ManosEnemigoFinal::objetosQueCaen)
         .field("pos", &ManosEnemigoFinal::pos)
         .field("audioSourseManos", &ManosEnemigoFinal::audioSourseManos)
+        .field("pie", &ManosEnemigoFinal::pie)
         .op("Ataque", &ManosEnemigoFinal::Ataque)
         .op("DamageEnemigo", &ManosEnemigoFinal::DamageEnemigo)
         .op("MuerteDeMano", &ManosEnemigoFinal::MuerteDeMano)

@@ -2,8 +2,9 @@
 // One hand of the final boss. It hovers over the arena following the heroine horizontally while
 // she is inside its window; when the face opens the attack window over her it clenches, drops to
 // the ground (setting off a rain of falling objects on impact), rests and rises to follow again.
-// Only the falling fist hurts her. Objects tagged "DamageParaEnemigo" that enter it cost it energy;
-// at zero it raises its death flag, lets go of any attack and floats home for good.
+// Only the falling fist hurts her, and only a dropped hand is solid. Objects tagged
+// "DamageParaEnemigo" that enter it cost it energy; at zero it raises its death flag, lets go of
+// any attack and floats home for good.
 
 #include <array>
 #include <string_view>
@@ -23,6 +24,7 @@ template <class C> class ClassBuilder;
 class Animator;
 class AudioSource;
 class Body;
+class Collider;
 
 /// Which side a hand is on, and so which death flag it raises.
 enum class LadosManos { manoIzquierda = 0, manoDerecha = 1 };
@@ -52,6 +54,9 @@ public:
     std::vector<Prefab> objetosQueCaen;  // the rain set off by a ground impact
     Ref<GameObject> pos;                 // centre of the rain
     Ref<AudioSource> audioSourseManos;   // its own clip is the ground-impact sound
+    /// The solid sole that stops a dropping hand on the floor. Solid only from the drop to the
+    /// end of the rest, so that the heroine never stands inside a hovering hand.
+    Ref<Collider> pie;
 
     void Start() override;
     void Update() override;
@@ -75,6 +80,7 @@ private:
     bool Muerta() const;
     /// Switches the hand's touch damage (if it carries one) on or off.
     void Golpea(bool hiere);
+    void PieSolido(bool solido);
     void Rendirse();
 
     bool atacando_ = false;  // an attack run is under way

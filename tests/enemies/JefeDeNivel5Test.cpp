@@ -1,5 +1,7 @@
-// The bars over the hands of the shipped Nivel5's boss: each shows what is left of its own hand's
-// energy, shortening from its right end with every hit, and goes away with the last point.
+// The shipped Nivel5's boss with the real heroine. The bar over each hand shows what is left of its
+// own hand's energy, shortening from its right end with every hit, and goes away with the last
+// point. One who jumps onto a hovering hand falls through it to the floor instead of standing
+// inside it.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +9,14 @@
 #include "enemies/BarraDeEnergiaMano.hpp"
 #include "enemies/CaraCuerpoEnemigoFinal.hpp"
 #include "enemies/ManosEnemigoFinal.hpp"
+#include "platform/Body.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre::test {
 namespace {
 
-constexpr int kTodos = -1;  // as many hits as the hand has energy
+constexpr float kSuelo = 3.0f;  // the arena's floor
+constexpr int kTodos = -1;      // as many hits as the hand has energy
 
 GameObject* Barra(GameObject& mano) {
     for (GameObject* hijo : mano.children())
@@ -20,17 +24,26 @@ GameObject* Barra(GameObject& mano) {
     return nullptr;
 }
 
-class BarraDeEnergiaManoEnNivel5 : public ::testing::TestWithParam<int> {};
+class JefeDeNivel5 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.LoadScene("Nivel5"));
+        h.RunFrames(2);
+        cara = CaraCuerpoEnemigoFinal::sharedInstance.get();
+        ASSERT_TRUE(cara && cara->manoIz && cara->manoDer);
+        Heroina().setPosition(h.FindAnywhere("DesafioJefe")->position());
+        h.RunSeconds(5.5);  // she steps into the arena: the boss shows itself and lets her go
+        ASSERT_TRUE(cara->gameObject().activeInHierarchy());
+    }
+    GameObject& Heroina() { return PlayerController::sharedInstance->gameObject(); }
+
+    Harness h;
+    CaraCuerpoEnemigoFinal* cara = nullptr;
+};
+
+class BarraDeEnergiaManoEnNivel5 : public JefeDeNivel5, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BarraDeEnergiaManoEnNivel5, ShowsWhatIsLeftOfItsOwnHandsEnergy) {
-    Harness h;
-    ASSERT_TRUE(h.LoadScene("Nivel5"));
-    h.RunFrames(2);
-    CaraCuerpoEnemigoFinal* cara = CaraCuerpoEnemigoFinal::sharedInstance.get();
-    ASSERT_TRUE(cara && cara->manoIz && cara->manoDer);
-    PlayerController::sharedInstance->gameObject().setPosition(h.FindAnywhere("DesafioJefe")->position());
-    h.RunSeconds(1);  // the boss shows itself
-
     for (GameObject* mano : {cara->manoIz.get(), cara->manoDer.get()}) {
         SCOPED_TRACE(mano->name());
         GameObject* barra = Barra(*mano);
@@ -65,8 +78,18 @@ TEST_P(BarraDeEnergiaManoEnNivel5, ShowsWhatIsLeftOfItsOwnHandsEnergy) {
         << "the other hand's bar followed the hits";
 }
 
-INSTANTIATE_TEST_SUITE_P(Nivel5, BarraDeEnergiaManoEnNivel5,
-                         ::testing::Values(0, 1, 3, kTodos));
+INSTANTIATE_TEST_SUITE_P(Nivel5, BarraDeEnergiaManoEnNivel5, ::testing::Values(0, 1, 3, kTodos));
+
+TEST_F(JefeDeNivel5, SheFallsThroughAHoveringHandToTheFloor) {
+    for (GameObject* mano : {cara->manoIz.get(), cara->manoDer.get()}) {
+        SCOPED_TRACE(mano->name());
+        Heroina().setPosition(mano->position());  // she lands on it from a jump
+        Heroina().GetComponent<Body>()->setVelocity({0, 0});
+        h.RunSeconds(1);
+        EXPECT_LT(Heroina().position().y, kSuelo + 0.1f) << "she stands on the hand, at " << Heroina().position().y;
+        EXPECT_GT(mano->position().y, kSuelo + 2.0f) << "the hand is no longer hovering";
+    }
+}
 
 }  // namespace
 }  // namespace lumbre::test
