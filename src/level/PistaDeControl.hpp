@@ -15,8 +15,6 @@ namespace lumbre {
 template <class C> class ClassBuilder;
 class Collider;
 class Label;
-class Settings;
-enum class InputDevice;
 
 class PistaDeControl final : public Component {
 public:
@@ -29,9 +27,6 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-
-    /// `texto` with its "{H}", "{A}" and "{B}" marks naming the controls of `device`.
-    static std::string ConControles(std::string texto, InputDevice device, const Settings& ajustes, bool ingles);
 
     static void Describe(ClassBuilder<PistaDeControl>& c);
 
