@@ -1,5 +1,6 @@
 #include "level/PistaDeControl.hpp"
 
+#include "core/GameMaster.hpp"
 #include "core/PlayerController.hpp"
 #include "language/DialogoManager.hpp"
 #include "language/IdiomaManager.hpp"
@@ -25,10 +26,13 @@ void PistaDeControl::Start() {
 
 std::string PistaDeControl::Texto() const { return ConControlesActuales(IdiomaManager::Traducido(clave, clave), world()); }
 
-// A hint waits while a conversation's panel is open, and one about the hearts goes once she has them.
+// A hint waits while a conversation's panel or the game-over screen is up, and one about the
+// hearts goes once she has them.
 bool PistaDeControl::Vigente() const {
     const DialogoManager* dialogo = DialogoManager::sharedInstance.get();
     if (dialogo && dialogo->dialogoPanel && dialogo->dialogoPanel->activeInHierarchy()) return false;
+    const GameMaster* master = GameMaster::sharedInstance.get();
+    if (master && master->gameOverCanvas && master->gameOverCanvas->activeInHierarchy()) return false;
     const PlayerController* player = PlayerController::sharedInstance.get();
     return corazonesParaCallar <= 0 || !player || player->numeroDeCorazones < corazonesParaCallar;
 }
