@@ -9,8 +9,13 @@
 
 namespace lumbre {
 
+// Shown from a timed routine after the frame's updates, it reads right in its first frame too.
+void TextoSegunDispositivo::OnEnable() { Mostrar(); }
+
 // Every frame: the device and the language may change while the prompt is up.
-void TextoSegunDispositivo::Update() {
+void TextoSegunDispositivo::Update() { Mostrar(); }
+
+void TextoSegunDispositivo::Mostrar() {
     Label* label = GetComponent<Label>();
     if (!label) return;
     const std::string* clave = &claveTactil;

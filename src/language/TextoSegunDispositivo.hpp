@@ -17,8 +17,13 @@ public:
     std::string claveTeclado;  // text key for the keyboard and the mouse
     std::string claveMando;    // text key for a gamepad
 
+    void OnEnable() override;
     void Update() override;
     static void Describe(ClassBuilder<TextoSegunDispositivo>& c);
+
+private:
+    /// Puts the text of the key for the device used last on the label.
+    void Mostrar();
 };
 
 }  // namespace lumbre

@@ -86,6 +86,22 @@ TEST(AvisoParaSeguir, FollowsAChangeOfDeviceWhileShown) {
     EXPECT_EQ(Texto(h, "PresioneText"), "Press A to continue the adventure");
 }
 
+// The prompt comes up from a timed routine, after the frame's updates: it already reads right in
+// the first frame it is drawn.
+TEST(AvisoParaSeguir, ReadsRightFromTheFrameItComesUp) {
+    Harness h;
+    h.settings().SetInt("idIdioma", 2);
+    h.engine().mutableInput().ReportDevice(InputDevice::Keyboard);
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunSeconds(1);
+    GameMaster::sharedInstance->FinalDeNivel();
+    const GameObject* aviso = h.FindAnywhere("PresioneText");
+    ASSERT_NE(aviso, nullptr);
+    for (int frame = 0; frame < 20 * 60 && !aviso->activeInHierarchy(); ++frame) h.RunFrames(1);
+    ASSERT_TRUE(aviso->activeInHierarchy());
+    EXPECT_EQ(Texto(h, "PresioneText"), "Press Enter or click to continue the adventure");
+}
+
 TEST(AvisoParaSeguir, EveryKeyOfTheShippedPromptsIsInBothTables) {
     Harness h;
     const IdiomaManager::Tabla espanol = IdiomaManager::textosSpanish();
