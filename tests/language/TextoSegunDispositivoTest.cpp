@@ -1,7 +1,7 @@
 // The shipped "continue" prompts (the level-complete screen, the chest's reward frame) name what
 // this player presses, in the chosen language: a tap on a touch screen, Enter or a click at the
-// keyboard, A on a gamepad; and they follow a change of device while they are up. The prompt of a
-// conversation names the action control of her device.
+// keyboard, A on a gamepad, from the first frame they are up, following a change of device. The
+// prompt of a conversation names the action control of her device.
 
 #include <gtest/gtest.h>
 
@@ -46,13 +46,18 @@ std::string Texto(Harness& h, const char* nombre) {
 
 class AvisoParaSeguir : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(AvisoParaSeguir, TheLevelCompleteScreenNamesWhatThisPlayerPresses) {
-    Harness h;
-    h.settings().SetInt("idIdioma", GetParam().idIdioma);
-    h.engine().mutableInput().ReportDevice(GetParam().device);
+/// Nivel1 in that language, played with that device, with its exit door just opened.
+void AbrirElFinalDeNivel1(Harness& h, int idIdioma, InputDevice device) {
+    h.settings().SetInt("idIdioma", idIdioma);
+    h.engine().mutableInput().ReportDevice(device);
     ASSERT_TRUE(h.LoadScene("Nivel1"));
     h.RunSeconds(1);
     GameMaster::sharedInstance->FinalDeNivel();
+}
+
+TEST_P(AvisoParaSeguir, TheLevelCompleteScreenNamesWhatThisPlayerPresses) {
+    Harness h;
+    AbrirElFinalDeNivel1(h, GetParam().idIdioma, GetParam().device);
     h.RunSeconds(12.5);  // the prompt comes up 12 s after the door
     EXPECT_EQ(Texto(h, "PresioneText"), GetParam().texto);
 }
@@ -72,34 +77,19 @@ TEST_P(AvisoParaSeguir, TheChestsRewardFrameNamesWhatThisPlayerPresses) {
 INSTANTIATE_TEST_SUITE_P(Dispositivos, AvisoParaSeguir, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AvisoParaSeguir, FollowsAChangeOfDeviceWhileShown) {
-    Harness h;
-    h.settings().SetInt("idIdioma", 2);
-    h.engine().mutableInput().ReportDevice(InputDevice::Keyboard);
-    ASSERT_TRUE(h.LoadScene("Nivel1"));
-    h.RunSeconds(1);
-    GameMaster::sharedInstance->FinalDeNivel();
-    h.RunSeconds(12.5);
-    ASSERT_EQ(Texto(h, "PresioneText"), "Press Enter or click to continue the adventure");
-    h.engine().mutableInput().ReportDevice(InputDevice::Gamepad);
-    h.RunFrames(1);
-    EXPECT_EQ(Texto(h, "PresioneText"), "Press A to continue the adventure");
-}
-
 // The prompt comes up from a timed routine, after the frame's updates: it already reads right in
-// the first frame it is drawn.
-TEST(AvisoParaSeguir, ReadsRightFromTheFrameItComesUp) {
+// the first frame it is drawn, and follows a change of device while it is up.
+TEST(AvisoParaSeguir, ReadsRightFromTheFrameItComesUpAndFollowsTheDevice) {
     Harness h;
-    h.settings().SetInt("idIdioma", 2);
-    h.engine().mutableInput().ReportDevice(InputDevice::Keyboard);
-    ASSERT_TRUE(h.LoadScene("Nivel1"));
-    h.RunSeconds(1);
-    GameMaster::sharedInstance->FinalDeNivel();
+    AbrirElFinalDeNivel1(h, 2, InputDevice::Keyboard);
     const GameObject* aviso = h.FindAnywhere("PresioneText");
     ASSERT_NE(aviso, nullptr);
     for (int frame = 0; frame < 20 * 60 && !aviso->activeInHierarchy(); ++frame) h.RunFrames(1);
     ASSERT_TRUE(aviso->activeInHierarchy());
     EXPECT_EQ(Texto(h, "PresioneText"), "Press Enter or click to continue the adventure");
+    h.engine().mutableInput().ReportDevice(InputDevice::Gamepad);
+    h.RunFrames(1);
+    EXPECT_EQ(Texto(h, "PresioneText"), "Press A to continue the adventure");
 }
 
 TEST(AvisoParaSeguir, EveryKeyOfTheShippedPromptsIsInBothTables) {
