@@ -201,6 +201,9 @@ constexpr Fila kFilas[] = {
     // The game-over screen: why play has stopped and the ways on.
     {"UI_GAME_OVER_SIN_VIDAS", "Te quedaste sin vidas: mira un video o compra vidas en la tienda",
      "You have no lives left: watch a video or buy lives in the shop"},
+    // What a rewarded video has just paid; {N} is the amount.
+    {"UI_VIDEO_PAGO_VIDAS", "Tienes {N} vidas", "You have {N} lives"},
+    {"UI_VIDEO_PAGO_MONEDAS", "Recibiste {N} monedas de oro", "You got {N} gold coins"},
     // The "continue" prompts of a player at a keyboard (or mouse) and of one with a gamepad.
     {"UI_PRESIONE_PARA_CONTINUAR_TECLADO", "Pulsa Intro o haz clic para seguir con la aventura",
      "Press Enter or click to continue the adventure"},
@@ -219,6 +222,14 @@ bool IdiomaManager::iniciandoTextos() { return static_cast<bool>(sharedinstance)
 
 IdiomaManager::Tabla IdiomaManager::textosSpanish() { return Construir(&Fila::espanol); }
 IdiomaManager::Tabla IdiomaManager::textosEnglish() { return Construir(&Fila::ingles); }
+
+std::pair<std::string, std::string> IdiomaManager::EnAmbosIdiomas(std::string_view clave) {
+    const auto texto = [clave](const Tabla& tabla) {
+        const auto it = tabla.find(clave);
+        return it != tabla.end() ? it->second : std::string(clave);
+    };
+    return {texto(textosSpanish()), texto(textosEnglish())};
+}
 
 std::string IdiomaManager::ObteniendoTextosDic(std::string_view id, const std::string& textoActual) const {
     const auto it = diccionarioIdiomas.find(id);
