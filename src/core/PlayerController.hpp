@@ -89,6 +89,7 @@ private:
     bool cortarSalto_ = false;        // let go early: cut at the next physics step
 
     Routine EsperaMorir();
+    Routine ParpadeoAlReaparecer();
     Routine EsperaDesaparicion();
 };
 

@@ -164,11 +164,21 @@ void FocusNavigator::Frame(Engine& engine) {
         // neighbour; a new scene starts at its default button.
         Button* old = focus_.get();
         Button* next = nullptr;
+        if (engine.sceneHistory().size() != focusScene_) returnTo_.clear();
         if (old && old->enabled() && old->gameObject().activeInHierarchy()) {
-            returnTo_.reset(old);
+            returnTo_.emplace_back(old);
         } else if (engine.sceneHistory().size() == focusScene_) {
-            next = isCandidate(returnTo_.get()) ? returnTo_.get() : Nearest(candidates, focusCentre_);
-            returnTo_.reset();
+            // The innermost button that is reachable again; the screens opened above it have gone.
+            // While none is (a wait for a key shows no button) they all stay for later.
+            std::erase_if(returnTo_, [](const Ref<Button>& b) { return !b; });
+            const auto back = std::find_if(returnTo_.rbegin(), returnTo_.rend(),
+                                           [&](const Ref<Button>& b) { return isCandidate(b.get()); });
+            if (back != returnTo_.rend()) {
+                next = back->get();
+                returnTo_.erase(std::prev(back.base()), returnTo_.end());
+            } else {
+                next = Nearest(candidates, focusCentre_);
+            }
         }
         if (!next) next = DefaultFocus(candidates);
         if (next) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 #include <string_view>
 
 #include "platform/Math.hpp"
@@ -45,7 +46,9 @@ private:
     void SetFocus(Button* button);
 
     Ref<Button> focus_;
-    Ref<Button> returnTo_;        // the button under the screen that holds the focus now
+    // The buttons under the screens that hold the focus now, the outermost first: a screen
+    // opened over another (the wait for a key over the options) gives each its focus back.
+    std::vector<Ref<Button>> returnTo_;
     Vec2 focusCentre_;            // where the focused button was last seen
     std::size_t focusScene_ = std::numeric_limits<std::size_t>::max();  // the scene load it was seen in
     std::int64_t chooseFromUs_ = 0;  // real time from which the focused button may be chosen
