@@ -2,7 +2,8 @@
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
 // back and takes the guardian away until she walks into its hall again; the stones over the
 // spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
-// before they vanish; a death after a lantern brings her back to the last one she passed.
+// before they vanish; a death after a lantern brings her back to the last one she passed, and
+// one stands past the wave stones.
 
 #include <gtest/gtest.h>
 
@@ -249,25 +250,56 @@ TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
 }
 
 // She runs into a lantern and dies further on: she comes back to that lantern, whether it is the
-// one before the wave stones or the one on the high ledge.
+// one before the wave stones, the one past them (before the sinking bridges) or the one on the
+// high ledge.
 TEST_F(Nivel3, ADeathBringsHerBackToTheLastLanternShePassed) {
-    GameObject* antesDeLasOlas = h.FindAnywhere("FarolAntesDeLasOlas");
-    ASSERT_NE(antesDeLasOlas, nullptr);
-    const float olasX = antesDeLasOlas->position().x;
+    const auto farolX = [&](const char* nombre) {
+        const GameObject* farol = h.FindAnywhere(nombre);
+        return farol ? farol->position().x : -1.0f;
+    };
+    const float antesDeLasOlas = farolX("FarolAntesDeLasOlas");
+    const float trasLasOlas = farolX("FarolTrasLasOlas");
+    ASSERT_GT(antesDeLasOlas, 0.0f);
+    ASSERT_GT(trasLasOlas, 0.0f);
     const struct Caso {
         Vec3 desde;
         float farolX;
-    } casos[] = {{{olasX - 2.5f, 4.05f, 0}, olasX}, {{112.0f, 12.05f, 0}, 114.5f}};
+        Vec3 dondeMuere;
+    } casos[] = {
+        {{antesDeLasOlas - 2.5f, 4.05f, 0}, antesDeLasOlas, {43.5f, 4.05f, 0}},  // over the wave stones' pit
+        {{trasLasOlas - 2.5f, 4.05f, 0}, trasLasOlas, {71.5f, 4.05f, 0}},        // on the bridge over spikes
+        {{112.0f, 12.05f, 0}, 114.5f, {121.5f, 12.05f, 0}},                      // under the nightmare
+    };
     for (const Caso& c : casos) {
         PonerHeroina(c.desde);
         input().SetAxis("Horizontal", "test", 1);
-        for (int f = 0; f < 120 && player->gameObject().position().x < c.farolX; ++f) h.RunFrames(1);
+        for (int f = 0; f < 240 && player->gameObject().position().x < c.farolX; ++f) h.RunFrames(1);
         input().SetAxis("Horizontal", "test", 0);
         ASSERT_GT(player->gameObject().position().x, c.farolX - 0.4f) << "ran into the lantern at " << c.farolX;
-        PonerHeroina({43.5f, 4.05f, 0});  // over the spike pit
+        PonerHeroina(c.dondeMuere);
         Morir();
         EXPECT_NEAR(player->gameObject().position().x, c.farolX, 0.1f);
     }
+}
+
+// The lantern past the wave stones stands on the safe ground between them and the first sinking
+// bridge, so a death further on never makes her cross the stones again.
+TEST_F(Nivel3, TheLanternPastTheWaveStonesStandsOnSafeGroundBeforeTheBridges) {
+    const GameObject* farol = h.FindAnywhere("FarolTrasLasOlas");
+    ASSERT_NE(farol, nullptr);
+    float ultimaPiedra = 0.0f;
+    for (const char* nombre : {"PiedraOla2", "PiedraOla2Derecha"})
+        if (const GameObject* piedra = h.FindAnywhere(nombre)) ultimaPiedra = std::max(ultimaPiedra, piedra->position().x);
+    const GameObject* puente = h.FindAnywhere("PuenteQueSeHunde1");
+    ASSERT_GT(ultimaPiedra, 0.0f);
+    ASSERT_NE(puente, nullptr);
+    EXPECT_GT(farol->position().x, ultimaPiedra + 2.0f);
+    EXPECT_LT(farol->position().x, puente->position().x - 2.0f);
+
+    PonerHeroina({farol->position().x, farol->position().y + 0.05f, 0});
+    h.RunSeconds(1.0);
+    EXPECT_NEAR(player->gameObject().position().y, farol->position().y, 0.1f) << "she stands on firm ground there";
+    EXPECT_FALSE(player->muerto);
 }
 
 }  // namespace
