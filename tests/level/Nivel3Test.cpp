@@ -3,7 +3,7 @@
 // back and takes the guardian away until she walks into its hall again; the stones over the
 // spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
 // before they vanish; a death after a lantern brings her back to the last one she passed, and
-// one stands past the wave stones.
+// one stands past the wave stones; the guided platform meets both floors long enough to walk on.
 
 #include <gtest/gtest.h>
 
@@ -300,6 +300,56 @@ TEST_F(Nivel3, TheLanternPastTheWaveStonesStandsOnSafeGroundBeforeTheBridges) {
     h.RunSeconds(1.0);
     EXPECT_NEAR(player->gameObject().position().y, farol->position().y, 0.1f) << "she stands on firm ground there";
     EXPECT_FALSE(player->muerto);
+}
+
+// The lantern-guided platform over the long spike pit slides a tile into each floor it serves and
+// back, so it meets each for most of a second: she walks onto it from the low floor, rides it and
+// walks off onto the far floor, no leap over the spikes needed.
+TEST_F(Nivel3, TheGuidedPlatformDocksAtBothFloorsLongEnoughToWalkOnAndOff) {
+    constexpr float kFinDelSueloBajo = 130.0f;  // the low floor ends at the spike pit
+    constexpr float kSueloLejano = 148.0f;      // the far floor begins
+    constexpr float kMedioAncho = 1.5f;
+    constexpr double kAtraqueMinimo = 0.8;      // seconds of each meeting
+    GameObject* plataforma = h.FindAnywhere("PlataformaGuiada");
+    ASSERT_NE(plataforma, nullptr);
+    const auto Izquierda = [&] { return plataforma->position().x - kMedioAncho; };
+    const auto Derecha = [&] { return plataforma->position().x + kMedioAncho; };
+
+    double atraqueBajo = 0, atraqueLejano = 0, seguidoBajo = 0, seguidoLejano = 0;
+    for (int f = 0; f < 16 * 60; ++f) {
+        h.RunFrames(1);
+        seguidoBajo = Izquierda() <= kFinDelSueloBajo ? seguidoBajo + Harness::kFrameSeconds : 0;
+        seguidoLejano = Derecha() >= kSueloLejano ? seguidoLejano + Harness::kFrameSeconds : 0;
+        atraqueBajo = std::max(atraqueBajo, seguidoBajo);
+        atraqueLejano = std::max(atraqueLejano, seguidoLejano);
+    }
+    EXPECT_GE(atraqueBajo, kAtraqueMinimo);
+    EXPECT_GE(atraqueLejano, kAtraqueMinimo);
+
+    const auto EsperarA = [&](auto cond) {
+        for (int f = 0; f < 20 * 60 && !cond(); ++f) h.RunFrames(1);
+        return cond();
+    };
+    const auto Caminar = [&](double segundos) {
+        input().SetAxis("Horizontal", "test", 1);
+        h.RunSeconds(segundos);
+        input().SetAxis("Horizontal", "test", 0);
+    };
+    PonerHeroina({kFinDelSueloBajo - 0.8f, 8.05f, 0});
+    ASSERT_TRUE(EsperarA([&] { return Derecha() > kSueloLejano - 1; }));  // away at the far end
+    ASSERT_TRUE(EsperarA([&] { return Izquierda() <= kFinDelSueloBajo - 0.5f; })) << "it docks";
+    Caminar(0.3);
+    h.RunSeconds(2.0);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_GT(player->gameObject().position().x, kFinDelSueloBajo + 1) << "she rides it";
+    EXPECT_NEAR(player->gameObject().position().y, 8.0f, 0.1f);
+
+    ASSERT_TRUE(EsperarA([&] { return Derecha() >= kSueloLejano + 0.5f; })) << "it docks at the far floor";
+    Caminar(0.6);
+    h.RunSeconds(0.5);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_GT(player->gameObject().position().x, kSueloLejano + 0.3f) << "she walked off onto the far floor";
+    EXPECT_NEAR(player->gameObject().position().y, 8.0f, 0.1f);
 }
 
 }  // namespace
