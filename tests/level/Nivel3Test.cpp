@@ -352,5 +352,35 @@ TEST_F(Nivel3, TheGuidedPlatformDocksAtBothFloorsLongEnoughToWalkOnAndOff) {
     EXPECT_NEAR(player->gameObject().position().y, 8.0f, 0.1f);
 }
 
+// The fifth heart turns the camera to the heart door for seconds, away from her: on her way from
+// the guided platform to the heart's stand, and on the stand while the camera is away, no
+// nightmare reaches her.
+TEST_F(Nivel3, WhileTheCameraShowsTheHeartDoorNoNightmareReachesHerAtTheLastHeart) {
+    constexpr Vec3 kDondeDejaLaPlataforma{149.0f, 8.05f, 0};
+    constexpr float kAntesDelPedestal = 156.5f;   // the floor before the heart's stand
+    constexpr double kSegundosDeLaPuerta = 8.0;   // the door opens and its camera goes away
+    GameMaster* master = GameMaster::sharedInstance.get();
+    ASSERT_NE(master, nullptr);
+    player->numeroDeCorazones = 4;
+    PonerHeroina(kDondeDejaLaPlataforma);
+    input().SetAxis("Horizontal", "test", 1);
+    for (int f = 0; f < 180 && player->gameObject().position().x < kAntesDelPedestal; ++f) h.RunFrames(1);
+    input().SetAxis("Horizontal", "test", 0);
+    h.RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(master->hp, master->maxHp) << "nothing hurt her on the way";
+    PonerHeroina({kAntesDelPedestal, 8.05f, 0});
+    input().SetAxis("Horizontal", "test", 1);
+    Salto(true);
+    h.RunSeconds(0.2);
+    Salto(false);
+    h.RunSeconds(0.25);
+    input().SetAxis("Horizontal", "test", 0);
+    h.RunSeconds(0.5);
+    ASSERT_EQ(player->numeroDeCorazones, 5) << "she hopped onto the stand through the heart";
+    h.RunSeconds(kSegundosDeLaPuerta);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_FLOAT_EQ(master->hp, master->maxHp) << "nothing hurt her while the camera was away";
+}
+
 }  // namespace
 }  // namespace lumbre::test
