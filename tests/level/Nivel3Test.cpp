@@ -356,13 +356,15 @@ TEST_F(Nivel3, TheGuidedPlatformDocksAtBothFloorsLongEnoughToWalkOnAndOff) {
 // the guided platform to the heart's stand, and on the stand while the camera is away, no
 // nightmare reaches her.
 TEST_F(Nivel3, WhileTheCameraShowsTheHeartDoorNoNightmareReachesHerAtTheLastHeart) {
-    constexpr Vec3 kDondeDejaLaPlataforma{149.0f, 8.05f, 0};
+    constexpr Vec3 kDondeDejaLaPlataforma{151.5f, 8.05f, 0};  // a few steps past the platform
     constexpr float kAntesDelPedestal = 156.5f;   // the floor before the heart's stand
     constexpr double kSegundosDeLaPuerta = 8.0;   // the door opens and its camera goes away
     GameMaster* master = GameMaster::sharedInstance.get();
     ASSERT_NE(master, nullptr);
     player->numeroDeCorazones = 4;
     PonerHeroina(kDondeDejaLaPlataforma);
+    h.RunSeconds(2.0);  // a look around where the platform left her
+    EXPECT_FLOAT_EQ(master->hp, master->maxHp) << "nothing hurt her where she stepped off";
     input().SetAxis("Horizontal", "test", 1);
     for (int f = 0; f < 180 && player->gameObject().position().x < kAntesDelPedestal; ++f) h.RunFrames(1);
     input().SetAxis("Horizontal", "test", 0);
