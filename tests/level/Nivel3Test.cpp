@@ -250,8 +250,8 @@ TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
 }
 
 // She runs into a lantern and dies further on: she comes back to that lantern, whether it is the
-// one before the wave stones, the one past them (before the sinking bridges) or the one on the
-// high ledge.
+// one before the wave stones, the one past them (before the sinking bridges), the one on the
+// high ledge or the one before the guardian's hall.
 TEST_F(Nivel3, ADeathBringsHerBackToTheLastLanternShePassed) {
     const auto farolX = [&](const char* nombre) {
         const GameObject* farol = h.FindAnywhere(nombre);
@@ -259,8 +259,10 @@ TEST_F(Nivel3, ADeathBringsHerBackToTheLastLanternShePassed) {
     };
     const float antesDeLasOlas = farolX("FarolAntesDeLasOlas");
     const float trasLasOlas = farolX("FarolTrasLasOlas");
+    const float antesDelGuardian = farolX("FarolAntesDelGuardian");
     ASSERT_GT(antesDeLasOlas, 0.0f);
     ASSERT_GT(trasLasOlas, 0.0f);
+    ASSERT_GT(antesDelGuardian, 0.0f);
     const struct Caso {
         Vec3 desde;
         float farolX;
@@ -269,6 +271,7 @@ TEST_F(Nivel3, ADeathBringsHerBackToTheLastLanternShePassed) {
         {{antesDeLasOlas - 2.5f, 4.05f, 0}, antesDeLasOlas, {43.5f, 4.05f, 0}},  // over the wave stones' pit
         {{trasLasOlas - 2.5f, 4.05f, 0}, trasLasOlas, {71.5f, 4.05f, 0}},        // on the bridge over spikes
         {{112.0f, 12.05f, 0}, 114.5f, {121.5f, 12.05f, 0}},                      // under the nightmare
+        {{antesDelGuardian - 2.5f, 8.05f, 0}, antesDelGuardian, {180.0f, 8.05f, 0}},  // in the guardian's hall
     };
     for (const Caso& c : casos) {
         PonerHeroina(c.desde);
