@@ -146,6 +146,7 @@ void PlayerController::SeguirElSuelo(Body& body) {
     if (grounded && !estabaEnElSuelo_) {
         dobleSalto = true;
         despegoSaltando_ = false;
+        lanzadaPorUnGolpe_ = false;
     }
     estabaEnElSuelo_ = grounded;
     segundosEnElAire_ = grounded ? 0.0f : segundosEnElAire_ + world().time().fixedDeltaTime;
@@ -201,7 +202,8 @@ void PlayerController::EnemyJump() {
 }
 
 void PlayerController::EnemyKnockBack(float enemyPosX) {
-    jump = true;
+    if (!lanzadaPorUnGolpe_ || grounded) jump = true;
+    lanzadaPorUnGolpe_ = true;
     saltoEnCurso_ = false;
     const float lado = enemyPosX - gameObject().position().x >= 0.0f ? 1.0f : -1.0f;
     if (rbd2) rbd2->AddImpulse({-lado * jumpPower, 0.0f});
