@@ -17,6 +17,7 @@
 #include "engine/Backends.hpp"
 #include "engine/Scheduler.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
+#include "engine/presentation/UiLayoutCache.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
@@ -100,6 +101,9 @@ public:
     Presenter* presenter() { return presenter_.get(); }
     /// Keyboard and gamepad use of the interface (the focused button).
     FocusNavigator& focus() { return focus_; }
+    /// The interface laid out now (see LayoutUi), kept until something it is made of changes;
+    /// laying it out again may replace it, so do not hold it across changes to the interface.
+    const std::vector<UiElement>& uiLayout() { return uiLayout_.Get(*this); }
     /// A service (owned by Services) that works once a frame; see FrameService.
     void addFrameService(FrameService& service) { frameServices_.push_back(&service); }
 
@@ -190,6 +194,7 @@ private:
     Time time_;
     Scheduler scheduler_;
     FocusNavigator focus_;
+    UiLayoutCache uiLayout_;
     std::unique_ptr<SceneSource> sceneSource_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioDevice> audio_;

@@ -67,7 +67,7 @@ std::vector<Entry> Reachable(Engine& engine) {
     const EnabledByObject<Image> imageOn(engine);
     const GameObject* canvas = nullptr;
     int layer = 0;
-    for (const UiElement& e : LayoutUi(engine)) {
+    for (const UiElement& e : engine.uiLayout()) {
         if (e.canvas != canvas) {
             canvas = e.canvas;
             ++layer;
