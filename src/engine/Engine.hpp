@@ -15,6 +15,7 @@
 
 #include "engine/AudioDevice.hpp"
 #include "engine/Backends.hpp"
+#include "engine/RootList.hpp"
 #include "engine/Scheduler.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
 #include "engine/presentation/UiLayoutCache.hpp"
@@ -184,7 +185,8 @@ private:
     bool DueForRemoval(const GameObject& object) const;
     void ApplySceneLoad();
     void RemoveAll();
-    std::vector<GameObject*>& siblingsOf(GameObject* parent);
+    /// Takes the object out of its parent's children (or the top level).
+    void Unlink(GameObject& object);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out);
 
     Services services_;
@@ -212,7 +214,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> activeByType_;
     std::uint64_t treeChanges_ = 0;
     std::uint64_t scaleChanges_ = 0;
-    std::vector<GameObject*> roots_;                  // top-level objects in scene order
+    RootList roots_;
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;
     struct TimedRemoval {
