@@ -31,6 +31,7 @@ struct Animator::Impl {
     int state = -1;
     float time = 0;       // seconds spent in the current state
     long shown = -1;      // frames shown since entering the state (counts on across loops)
+    int frame = 0;        // where frame `shown` is in the state's frame list
     // Where the frames show, looked up again only after the engine's tree changed: components
     // come and go only with such a change.
     std::optional<std::uint64_t> targetsAt;
@@ -133,7 +134,8 @@ int FrameIndex(const AnimState& s, long k) {
 // Frame `k` (counted from the state's entry) of the current state comes up: its events run.
 void Show(Animator& animator, Animator::Impl& impl, long k) {
     impl.shown = k;
-    CallEvents(animator, *impl.current(), FrameIndex(*impl.current(), k));
+    impl.frame = FrameIndex(*impl.current(), k);
+    CallEvents(animator, *impl.current(), impl.frame);
 }
 
 // The frame shown goes onto the object's sprite renderer (or, on an interface object, its image),
@@ -141,7 +143,7 @@ void Show(Animator& animator, Animator::Impl& impl, long k) {
 void ShowSprite(Animator& animator, Animator::Impl& impl) {
     const AnimState* s = impl.current();
     if (!s || impl.shown < 0) return;
-    const SpriteRef& frame = s->frames[FrameIndex(*s, impl.shown)];
+    const SpriteRef& frame = s->frames[static_cast<std::size_t>(impl.frame)];
     if (!frame) return;
     impl.FindTargets(animator);
     // Compared first: the frame stays the same most frames, and a copy of the handle costs two
