@@ -281,23 +281,26 @@ void Engine::RunPass(Pass pass) {
     const auto index = static_cast<std::size_t>(pass);
     auto& cached = passLists_[index];
     if (!cached) {
-        auto list = std::make_shared<std::vector<Ref<Component>>>();
+        auto list = std::make_shared<std::vector<PassTarget>>();
         for (GameObject* o : objectOrder()) {
             if (!o->activeInHierarchy()) continue;
             for (auto& c : o->components()) {
                 const ClassInfo* info = c->classInfo();
                 if (c->enabled() && ComponentAccess::started(*c) && (!info || info->*kHas[index]))
-                    list->emplace_back(c.get());
+                    list->push_back({c.get(), Ref<Component>(c.get())});
             }
         }
         cached = std::move(list);
     }
-    const std::shared_ptr<const std::vector<Ref<Component>>> targets = cached;
+    const std::shared_ptr<const std::vector<PassTarget>> targets = cached;
     const std::uint64_t changesAtStart = treeChanges_;
     const auto hook = kHook[index];
-    // Until something changes during the pass, every listed component is still active and enabled.
-    for (auto& r : *targets)
-        if (Component* c = r.get(); c && (treeChanges_ == changesAtStart || c->isActiveAndEnabled())) (c->*hook)();
+    // Until something changes during the pass, every listed component is still there, active and
+    // enabled: a list is dropped at every change, and removal is one.
+    for (const PassTarget& t : *targets) {
+        if (treeChanges_ == changesAtStart) (t.component->*hook)();
+        else if (Component* c = t.handle.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+    }
 }
 
 // --- removal -----------------------------------------------------------------------------------

@@ -208,7 +208,11 @@ private:
     // For each pass, the components it calls (enabled and started, on active objects, with the
     // pass's hook, in scene order), rebuilt at the first pass after a change; a running pass keeps
     // the list it began with.
-    std::array<std::shared_ptr<const std::vector<Ref<Component>>>, 3> passLists_;
+    struct PassTarget {
+        Component* component;     // called directly while nothing changed during the pass
+        Ref<Component> handle;    // checked once something did
+    };
+    std::array<std::shared_ptr<const std::vector<PassTarget>>, 3> passLists_;
     // For each class asked for, its enabled components on active objects, in scene order, kept
     // until the tree changes: interface and camera lookups every frame stay off the other objects.
     std::unordered_map<std::type_index, std::vector<Component*>> activeByType_;
