@@ -26,8 +26,6 @@ struct Animator::Impl {
     // For each transition of the controller, the parameter each condition reads (null for a name
     // the controller does not declare), looked up once instead of by name every frame.
     std::vector<std::vector<Param*>> conditionParams;
-    // For each state, the transitions that may fire from it, in the order they are tried.
-    std::vector<std::vector<std::size_t>> candidates;
     int state = -1;
     float time = 0;       // seconds spent in the current state
     long shown = -1;      // frames shown since entering the state (counts on across loops)
@@ -80,8 +78,11 @@ struct Animator::Impl {
 
     /// The index of the transition that fires now, or -1.
     int FiringTransition() const {
-        for (const std::size_t i : candidates[static_cast<std::size_t>(state)])
-            if (Holds(i)) return static_cast<int>(i);
+        const auto& transitions = data->transitions;
+        for (std::size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from < 0 && transitions[i].to != state && Holds(i)) return static_cast<int>(i);
+        for (std::size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from == state && Holds(i)) return static_cast<int>(i);
         return -1;
     }
 
@@ -96,18 +97,6 @@ struct Animator::Impl {
         for (const AnimTransition& t : data->transitions) {
             std::vector<Param*>& resolved = conditionParams.emplace_back();
             for (const AnimCondition& c : t.when) resolved.push_back(param(c.param));
-        }
-    }
-
-    // The transitions from any state that lead elsewhere come first, then the state's own.
-    void ListCandidates() {
-        const auto& transitions = data->transitions;
-        candidates.assign(data->states.size(), {});
-        for (std::size_t s = 0; s < candidates.size(); ++s) {
-            for (std::size_t i = 0; i < transitions.size(); ++i)
-                if (transitions[i].from < 0 && transitions[i].to != static_cast<int>(s)) candidates[s].push_back(i);
-            for (std::size_t i = 0; i < transitions.size(); ++i)
-                if (transitions[i].from == static_cast<int>(s)) candidates[s].push_back(i);
         }
     }
 };
@@ -169,13 +158,11 @@ void Sync(Animator& animator, Animator::Impl& impl) {
     impl.data = animator.controller;
     impl.params.clear();
     impl.conditionParams.clear();
-    impl.candidates.clear();
     impl.state = -1;
     if (!impl.data) return;
     for (const AnimParam& p : impl.data->parameters)
         impl.params[p.name] = Animator::Impl::Param{p.type, p.defaultFloat, p.type == AnimParamType::Bool && p.defaultBool};
     impl.ResolveConditions();
-    impl.ListCandidates();
     if (impl.data->initial >= 0 && impl.data->initial < static_cast<int>(impl.data->states.size()))
         Enter(animator, impl, impl.data->initial);
 }
