@@ -36,8 +36,15 @@ struct Animator::Impl {
     SpriteRenderer* renderer = nullptr;
     Image* image = nullptr;
 
+    // The engine behind the animator, looked up once: the frame's time and tree count come from it.
+    const engine::Engine* engine = nullptr;
+    const engine::Engine& EngineFor(const Animator& animator) {
+        if (!engine) engine = &engine::EngineOf(animator);
+        return *engine;
+    }
+
     void FindTargets(Animator& animator) {
-        const std::uint64_t changes = engine::EngineOf(animator).treeChanges();
+        const std::uint64_t changes = EngineFor(animator).treeChanges();
         if (targetsAt == changes) return;
         targetsAt = changes;
         renderer = animator.GetComponent<SpriteRenderer>();
@@ -152,9 +159,8 @@ void Enter(Animator& animator, Animator::Impl& impl, int state) {
     ShowSprite(animator, impl);
 }
 
-// Starts over when the controller changed (or on first use): defaults, initial state.
-void Sync(Animator& animator, Animator::Impl& impl) {
-    if (impl.data == animator.controller) return;
+// Starts over with the controller now set: defaults, initial state.
+void Restart(Animator& animator, Animator::Impl& impl) {
     impl.data = animator.controller;
     impl.params.clear();
     impl.conditionParams.clear();
@@ -165,6 +171,11 @@ void Sync(Animator& animator, Animator::Impl& impl) {
     impl.ResolveConditions();
     if (impl.data->initial >= 0 && impl.data->initial < static_cast<int>(impl.data->states.size()))
         Enter(animator, impl, impl.data->initial);
+}
+
+// Starts over when the controller changed (or on first use); the check alone most frames.
+void Sync(Animator& animator, Animator::Impl& impl) {
+    if (impl.data != animator.controller) Restart(animator, impl);
 }
 
 void Advance(Animator& animator, Animator::Impl& impl, float dt) {
@@ -188,7 +199,7 @@ void Animator::Awake() { Sync(*this, *impl_); }
 void Animator::Update() {
     Sync(*this, *impl_);
     if (!impl_->current()) return;
-    const Time& t = world().time();
+    const Time& t = impl_->EngineFor(*this).time();
     const float dt = (unscaledTime ? t.unscaledDeltaTime : t.deltaTime) * speed;
     if (const int fired = impl_->FiringTransition(); fired >= 0) {
         const auto index = static_cast<std::size_t>(fired);
