@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/PlayerController.hpp"
 #include "enemies/BolaDeCanon.hpp"
 #include "enemies/Canon.hpp"
+#include "enemies/PicoQueCae.hpp"
 #include "platform/Body.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Input.hpp"
@@ -108,6 +110,70 @@ TEST(Nivel4Faroles, ADeathAmongTheChainBallsBringsHerBackToTheLanternBeforeThem)
     EXPECT_NEAR(ella.position().x, farol->position().x, 0.1f);
     EXPECT_GT(farol->position().x, espejo->position().x) << "the lantern stands past the mirror's way out";
 }
+
+// A heroine who misses a pillar and drops into a pit under a spike fall is hurt once, not once
+// for every spike of the stream: whether she walks off the pillar before it, runs off it or
+// drops straight into the stream.
+struct CaidaAlHoyo {
+    const char* name;
+    float desdeElChorro;  // x offset of the start from the spike stream
+    float desdeLaBoca;    // height of the start over the mouth of the pit (the floor is 4 below)
+    float eje;            // horizontal axis held for the first half second
+    bool salta;           // jump held for the first half second
+};
+
+void PrintTo(const CaidaAlHoyo& c, std::ostream* os) { *os << c.name; }
+
+class Nivel4Hoyos : public ::testing::TestWithParam<CaidaAlHoyo> {};
+
+TEST_P(Nivel4Hoyos, AFallIntoASpikePitCostsOneHit) {
+    const CaidaAlHoyo caida = GetParam();
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel4"));
+    h.RunSeconds(0.5);
+    PlayerController* player = PlayerController::sharedInstance.get();
+    GameMaster* master = GameMaster::sharedInstance.get();
+    ASSERT_TRUE(player && master);
+    std::vector<const GameObject*> chorros;
+    const std::function<void(const GameObject&)> buscar = [&](const GameObject& o) {
+        if (o.GetComponent<PicoQueCae>()) chorros.push_back(&o);
+        for (const GameObject* hijo : o.children()) buscar(*hijo);
+    };
+    for (const GameObject* o : h.engine().Roots()) buscar(*o);
+    ASSERT_GE(chorros.size(), 4u);
+    GameObject& ella = player->gameObject();
+    Input& input = h.engine().mutableInput();
+    for (const GameObject* chorro : chorros) {
+        master->hp = master->maxHp;
+        const Vec3 p = chorro->position();
+        ella.setPosition({p.x + caida.desdeElChorro, p.y + 0.25f + caida.desdeLaBoca, 0});
+        ella.GetComponent<Body>()->setVelocity({0, 0});
+        input.SetAxis("Horizontal", "test", caida.eje);
+        input.SetButton("A_Button", "test", caida.salta);
+        float peor = 0;
+        for (int f = 0; f < 60 * 3; ++f) {
+            h.RunFrames(1);
+            if (f == 30) {
+                input.SetAxis("Horizontal", "test", 0);
+                input.SetButton("A_Button", "test", false);
+            }
+            peor = std::max(peor, master->maxHp - master->hp);
+        }
+        const float golpes = peor / 0.25f;
+        EXPECT_LE(golpes, 1.01f) << "pit under the spike fall at x " << p.x;
+        EXPECT_FALSE(player->muerto);
+    }
+    input.SetAxis("Horizontal", "test", 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nivel4, Nivel4Hoyos,
+                         ::testing::Values(CaidaAlHoyo{"StraightIntoTheStream", 0.0f, 1.0f, 0.0f, false},
+                                           CaidaAlHoyo{"WalksOffThePillar", -0.9f, 0.0f, 0.4f, false},
+                                           CaidaAlHoyo{"RunsOffThePillar", -1.5f, 0.0f, 1.0f, false},
+                                           CaidaAlHoyo{"RunsOffThePillarBackwards", 3.2f, 0.0f, -1.0f, false},
+                                           CaidaAlHoyo{"JumpsOutForwards", 0.6f, -4.0f, 1.0f, true},
+                                           CaidaAlHoyo{"JumpsStraightUpBesideTheStream", 0.6f, -4.0f, 0.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumbre::test
