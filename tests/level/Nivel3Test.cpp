@@ -23,6 +23,7 @@
 #include "persistence/DataSave.hpp"
 #include "platform/Body.hpp"
 #include "platform/Collider.hpp"
+#include "platform/Light2D.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "support/Harness.hpp"
 
@@ -247,6 +248,26 @@ TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
     PonerHeroina(enLaEntrada);
     h.RunSeconds(0.5);
     EXPECT_NE(h.engine().Find("objetoParaDestruir"), nullptr);
+}
+
+// The guardian wakes in plain view as she steps into its hall, in front of her and clear of the
+// exit portal's glow, and takes its first steps there.
+TEST_F(Nivel3, TheGuardianWakesInViewAndOutOfThePortalsGlow) {
+    GameObject* desafio = h.FindAnywhere("DesafioDelTaller");
+    GameObject* portal = h.FindAnywhere("PortalSalida");
+    ASSERT_TRUE(desafio && portal);
+    const Light2D* brillo = portal->GetComponent<Light2D>();
+    ASSERT_NE(brillo, nullptr);
+    PonerHeroina({desafio->position().x, 8.05f, 0});
+    h.RunFrames(2);
+    GameObject* guardian = h.engine().Find("objetoParaDestruir");
+    ASSERT_NE(guardian, nullptr);
+    constexpr float kHolguraUnidades = 0.45f;  // between the guardian's middle and the light's reach
+    for (int f = 0; f < 60; ++f) {  // the drop to the floor and its first steps
+        h.RunFrames(1);
+        ASSERT_LT(guardian->position().x, portal->position().x - brillo->radius - kHolguraUnidades) << "frame " << f;
+    }
+    EXPECT_LT(std::abs(guardian->position().x - player->gameObject().position().x), 8.0f) << "in view of her";
 }
 
 // She runs into a lantern and dies further on: she comes back to that lantern, whether it is the
