@@ -33,7 +33,7 @@ struct Distancia {
 
 void PrintTo(const Distancia& d, std::ostream* os) { *os << d.name; }
 
-class Nivel4Canones : public ::testing::TestWithParam<Distancia> {
+class Nivel4ConCanones : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.LoadScene("Nivel4"));
@@ -63,6 +63,8 @@ protected:
     float mitadDeLaVista = 0;
     std::vector<Canon*> canones;
 };
+
+class Nivel4Canones : public Nivel4ConCanones, public ::testing::WithParamInterface<Distancia> {};
 
 TEST_P(Nivel4Canones, EachCannonFiresOnlyWhenItIsInView) {
     const Distancia d = GetParam();
@@ -109,6 +111,37 @@ TEST(Nivel4Faroles, ADeathAmongTheChainBallsBringsHerBackToTheLanternBeforeThem)
     h.RunSeconds(2.1);
     EXPECT_NEAR(ella.position().x, farol->position().x, 0.1f);
     EXPECT_GT(farol->position().x, espejo->position().x) << "the lantern stands past the mirror's way out";
+}
+
+// The first cannon that fires at her as she comes gives her time to see its ball: shot at the
+// edge of its range, the ball meets her running at it full speed no sooner than a second later.
+TEST_F(Nivel4ConCanones, ItsBallMeetsHerRunningAtItNoSoonerThanASecondAfterTheShot) {
+    constexpr double kSegundosParaReaccionar = 1.0;
+    Canon* canon = nullptr;
+    for (Canon* c : canones)
+        if (c->gameObject().lossyScale().x < 0 && (!canon || c->gameObject().position().x < canon->gameObject().position().x))
+            canon = c;
+    ASSERT_NE(canon, nullptr) << "a cannon that fires to the left, at her";
+    GameObject& ella = player->gameObject();
+    Body* cuerpo = ella.GetComponent<Body>();
+    const Vec3 alBordeDelAlcance = canon->gameObject().position() - Vec3{std::abs(canon->distanciaPlayer) - 0.05f, 0, 0};
+    for (int f = 0; f < 60 * 4 && !Bola(); ++f) {
+        ella.setPosition({alBordeDelAlcance.x, alBordeDelAlcance.y + 0.05f, 0});
+        cuerpo->setVelocity({player->maximaVelocidad, 0});
+        h.RunFrames(1);
+    }
+    ASSERT_NE(Bola(), nullptr);
+    GameMaster* master = GameMaster::sharedInstance.get();
+    master->hp = master->maxHp;
+    h.engine().mutableInput().SetAxis("Horizontal", "test", 1);
+    int frames = 0;
+    while (frames < 60 * 3 && master->hp >= master->maxHp) {
+        h.RunFrames(1);
+        ++frames;
+    }
+    h.engine().mutableInput().SetAxis("Horizontal", "test", 0);
+    EXPECT_LT(master->hp, master->maxHp) << "the ball meets her";
+    EXPECT_GE(frames / 60.0, kSegundosParaReaccionar);
 }
 
 // A heroine who misses a pillar and drops into a pit under a spike fall is hurt once, not once
