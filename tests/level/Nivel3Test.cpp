@@ -250,8 +250,8 @@ TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
     EXPECT_NE(h.engine().Find("objetoParaDestruir"), nullptr);
 }
 
-// The guardian wakes in plain view as she steps into its hall, in front of her and clear of the
-// exit portal's glow, and takes its first steps there.
+// The guardian wakes in plain view as she steps into its hall, in front of her, and paces
+// between the two steps of the hall, clear of the exit portal's glow.
 TEST_F(Nivel3, TheGuardianWakesInViewAndOutOfThePortalsGlow) {
     GameObject* desafio = h.FindAnywhere("DesafioDelTaller");
     GameObject* portal = h.FindAnywhere("PortalSalida");
@@ -262,10 +262,10 @@ TEST_F(Nivel3, TheGuardianWakesInViewAndOutOfThePortalsGlow) {
     h.RunFrames(2);
     GameObject* guardian = h.engine().Find("objetoParaDestruir");
     ASSERT_NE(guardian, nullptr);
-    constexpr float kHolguraUnidades = 0.45f;  // between the guardian's middle and the light's reach
-    for (int f = 0; f < 60; ++f) {  // the drop to the floor and its first steps
+    const float mitadDelGuardian = 0.55f * std::abs(guardian->lossyScale().x);
+    for (int f = 0; f < 60 * 6; ++f) {  // the drop to the floor and a few rounds
         h.RunFrames(1);
-        ASSERT_LT(guardian->position().x, portal->position().x - brillo->radius - kHolguraUnidades) << "frame " << f;
+        ASSERT_LT(guardian->position().x + mitadDelGuardian, portal->position().x - brillo->radius) << "frame " << f;
     }
     EXPECT_LT(std::abs(guardian->position().x - player->gameObject().position().x), 8.0f) << "in view of her";
 }
