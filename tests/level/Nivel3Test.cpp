@@ -1,6 +1,7 @@
 // The shipped Nivel3 never leaves the heroine stuck: the high ledge needs the box and is climbed
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
-// back and takes the guardian away until she walks into its hall again; the stones over the
+// back and takes the guardian away until she walks into its hall again, where it wakes in view,
+// clear of the exit portal's glow, and takes two touches to leave her standing; the stones over the
 // spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
 // before they vanish; a death after a lantern brings her back to the last one she passed, and
 // one stands past the wave stones; the guided platform meets both floors long enough to walk on.
@@ -268,6 +269,24 @@ TEST_F(Nivel3, TheGuardianWakesInViewAndOutOfThePortalsGlow) {
         ASSERT_LT(guardian->position().x + mitadDelGuardian, portal->position().x - brillo->radius) << "frame " << f;
     }
     EXPECT_LT(std::abs(guardian->position().x - player->gameObject().position().x), 8.0f) << "in view of her";
+}
+
+// Two side touches of the guardian leave her standing, each taking a quarter of her health.
+TEST_F(Nivel3, TwoTouchesOfTheGuardianLeaveHerStanding) {
+    GameObject* desafio = h.FindAnywhere("DesafioDelTaller");
+    ASSERT_NE(desafio, nullptr);
+    PonerHeroina({desafio->position().x, 8.05f, 0});
+    h.RunSeconds(1.0);
+    GameObject* guardian = h.engine().Find("objetoParaDestruir");
+    GameMaster* master = GameMaster::sharedInstance.get();
+    ASSERT_TRUE(guardian && master);
+    for (int toque = 1; toque <= 2; ++toque) {
+        const float antes = master->hp;
+        PonerHeroina(guardian->position() + Vec3{0.5f, 0.05f, 0});
+        h.RunSeconds(0.6);
+        EXPECT_NEAR(master->hp, antes - 0.25f * master->maxHp, 1e-4f) << "touch " << toque;
+    }
+    EXPECT_FALSE(player->muerto);
 }
 
 // She runs into a lantern and dies further on: she comes back to that lantern, whether it is the

@@ -1,6 +1,7 @@
 // The shipped Nivel4's cannons fire only at a heroine they can be seen from: a cannon just
-// beyond the edge of the view stays silent, one inside it fires. A death among the chain balls
-// brings her back to the lantern at the mirror's way out, not to the start.
+// beyond the edge of the view stays silent, one inside it fires, and the first to fire at her
+// leaves her a second to see its ball. A death among the chain balls brings her back to the
+// lantern at the mirror's way out, not to the start. A fall into a spike pit costs one hit.
 
 #include <gtest/gtest.h>
 
