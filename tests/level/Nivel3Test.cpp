@@ -1,8 +1,8 @@
 // The shipped Nivel3 never leaves the heroine stuck: the high ledge needs the box and is climbed
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
 // back and takes the guardian away until she walks into its hall again, where it wakes in view,
-// clear of the exit portal's glow, and takes two touches to leave her standing; the stones over the
-// spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
+// clear of the exit portal's glow, and two touches of it leave her standing; the stones over
+// the spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
 // before they vanish; a death after a lantern brings her back to the last one she passed, and
 // one stands past the wave stones; the guided platform meets both floors long enough to walk on.
 

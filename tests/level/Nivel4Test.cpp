@@ -118,14 +118,16 @@ TEST(Nivel4Faroles, ADeathAmongTheChainBallsBringsHerBackToTheLanternBeforeThem)
 // edge of its range, the ball meets her running at it full speed no sooner than a second later.
 TEST_F(Nivel4ConCanones, ItsBallMeetsHerRunningAtItNoSoonerThanASecondAfterTheShot) {
     constexpr double kSegundosParaReaccionar = 1.0;
-    Canon* canon = nullptr;
-    for (Canon* c : canones)
-        if (c->gameObject().lossyScale().x < 0 && (!canon || c->gameObject().position().x < canon->gameObject().position().x))
-            canon = c;
+    Canon* canon = nullptr;  // the first, from the left, of those that fire to the left
+    for (Canon* c : canones) {
+        const GameObject& o = c->gameObject();
+        if (o.lossyScale().x < 0 && (!canon || o.position().x < canon->gameObject().position().x)) canon = c;
+    }
     ASSERT_NE(canon, nullptr) << "a cannon that fires to the left, at her";
     GameObject& ella = player->gameObject();
     Body* cuerpo = ella.GetComponent<Body>();
-    const Vec3 alBordeDelAlcance = canon->gameObject().position() - Vec3{std::abs(canon->distanciaPlayer) - 0.05f, 0, 0};
+    const Vec3 alBordeDelAlcance =
+        canon->gameObject().position() - Vec3{std::abs(canon->distanciaPlayer) - 0.05f, 0, 0};
     for (int f = 0; f < 60 * 4 && !Bola(); ++f) {
         ella.setPosition({alBordeDelAlcance.x, alBordeDelAlcance.y + 0.05f, 0});
         cuerpo->setVelocity({player->maximaVelocidad, 0});
