@@ -1,11 +1,13 @@
 #pragma once
-// Pictures loaded from the assets folder once and kept, plus the few textures the renderer makes
-// itself: plain white, a soft radial glow for lights and a disc for the touch controls.
+// Pictures loaded from the assets folder once and kept, with their alpha coverage, plus the few
+// textures the renderer makes itself: plain white, a soft radial glow for lights and a disc for
+// the touch controls.
 
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 
+#include "backends/sdl/AlphaCoverage.hpp"
 #include "backends/sdl/Texture.hpp"
 #include "platform/Services.hpp"
 
@@ -20,6 +22,8 @@ public:
 
     /// The picture at a path inside the assets folder; empty (said once in the log) when it cannot be read.
     const Texture& Get(const std::string& image);
+    /// Which parts of that picture are opaque or clear (loading it if needed); unknown when it cannot be read.
+    const AlphaCoverage& Coverage(const std::string& image);
     const Texture& white() const { return white_; }
     const Texture& glow() const { return glow_; }
     const Texture& disc() const { return disc_; }
@@ -30,7 +34,13 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path assetsDir_;
     Log& log_;
-    std::unordered_map<std::string, Texture> images_;
+    struct Picture {
+        Texture texture;
+        AlphaCoverage coverage;
+    };
+    Picture& Load(const std::string& image);
+
+    std::unordered_map<std::string, Picture> images_;
     Texture white_, glow_, disc_;
 };
 
