@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "platform/TileLayer.hpp"
+#include "platform/Ui.hpp"
 
 namespace lumbre {
 namespace {
 
 using test::Rgba;
 
-// GL draws a background picture in bands by its alpha coverage and opaque tiles without
-// blending, the software renderer each picture whole: both must show the same frame.
+// GL draws a background picture in bands by its alpha coverage, and opaque tiles and interface
+// parts without blending; the software renderer draws each picture whole and blended. Both must
+// show the same frame.
 class AlphaBandsTest : public test::RenderFixture {
 protected:
     // A frame of the whole screen, read back.
@@ -37,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(AlphaBandsTest, BandedBackgroundsAndUnblendedTilesDrawTheSamePictureAsWholeOnes) {
+TEST_F(AlphaBandsTest, PicturesDrawnByTheirCoverageLookAsDrawnWholeAndBlended) {
     camera->background = {0.1f, 0.2f, 0.9f, 1};
     // Rows: clear, a clear row in a half-transparent block, half transparent, then opaque from a
     // row inside a block; columns vary so that a row moved at a cut would show.
@@ -60,6 +62,23 @@ TEST_F(AlphaBandsTest, BandedBackgroundsAndUnblendedTilesDrawTheSamePictureAsWho
     tiles.height = 2;
     tiles.tilesets.push_back(Tileset{sheet.string(), 1, 16, 16, 2, 2, 0, 0});
     tiles.gids = {1, 2, 1, 1 | 0x80000000u, 2, 1, 2, 1, 1 | 0x40000000u, 1, 1, 2};
+    // A nine-sliced panel: clear corners, half-transparent edges, an opaque middle.
+    auto panel = test::WholeFrame(Picture("panel", 12, 12, [](int x, int y) {
+                                      const bool edgeX = x < 4 || x >= 8, edgeY = y < 4 || y >= 8;
+                                      const Uint8 alpha = edgeX && edgeY ? 0 : edgeX || edgeY ? 128 : 255;
+                                      return Rgba{Uint8(20 * x), 90, Uint8(20 * y), alpha};
+                                  }),
+                                  12, 12);
+    GameObject& canvas = h.Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& box = h.Create("Panel", {}, &canvas);
+    auto& rect = box.AddComponent<UiRect>();
+    rect.anchor = rect.pivot = {0, 0};
+    rect.offset = {700, 80};
+    rect.size = {300, 180};
+    auto& image = box.AddComponent<Image>();
+    image.sprite = panel;
+    image.fit = ImageFit::NineSlice;
     const std::vector<Rgba> software = Frame();
     if (!UseGl()) GTEST_SKIP() << "no GL renderer here";
     const std::vector<Rgba> gl = Frame();

@@ -183,10 +183,6 @@ struct Video {
         // The finished world is copied over the window as it is, without blending.
         SDL_SetTextureBlendMode(world, SDL_BLENDMODE_NONE);
     }
-    bool Software() const {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    }
     // A texture to draw into; null when SDL cannot make one.
     SDL_Texture* Target(int w, int h) {
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -204,7 +200,9 @@ struct Video {
 
 // A pacer for a window whose presents do not wait for the display; none otherwise.
 std::optional<sdl::FramePacer> PacerFor(const Video& video, bool headless) {
-    if (headless || !video.Software()) return std::nullopt;
+    SDL_RendererInfo info;
+    if (headless || SDL_GetRendererInfo(video.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return std::nullopt;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(video.window);
     return sdl::FramePacer(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
@@ -294,7 +292,7 @@ struct SdlPresenter::Impl {
           textures(video.renderer, engine.options().assetsDir, engine.log()),
           text(video.renderer, engine.log()),
           batch(video.renderer),
-          world(batch, textures, !video.Software()),
+          world(batch, textures),
           ui(batch, textures, text),
           pacer(PacerFor(video, o.headless)),
           drawOnDemand(o.drawOnDemand) {}

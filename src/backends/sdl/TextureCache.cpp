@@ -20,10 +20,15 @@ float WhiteAlpha(float) { return 1.0f; }
 float GlowAlpha(float d) { return d >= 1 ? 0.0f : (1 - d) * (1 - d); }
 float DiscAlpha(float d) { return Clamp((1 - d) * kDiscSize / 2, 0.0f, 1.0f); }  // a one-pixel soft edge
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log) {
+    : renderer_(renderer), exactQuads_(!IsSoftware(renderer)), assetsDir_(std::move(assetsDir)), log_(log) {
     white_ = Make(kWhiteSize, WhiteAlpha, SDL_ScaleModeNearest);
     glow_ = Make(kGlowSize, GlowAlpha, SDL_ScaleModeLinear);
     disc_ = Make(kDiscSize, DiscAlpha, SDL_ScaleModeLinear);
@@ -68,7 +73,7 @@ TextureCache::Picture& TextureCache::Load(const std::string& image) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // pixel art stays crisp
         picture.texture.texture = t;
         SDL_QueryTexture(t, nullptr, nullptr, &picture.texture.w, &picture.texture.h);
-        picture.coverage = AlphaCoverage::Of(*pixels);
+        if (exactQuads_) picture.coverage = AlphaCoverage::Of(*pixels);
     } else {
         log_.Write("presentation: cannot load image " + path.string() + ": " + IMG_GetError());
     }

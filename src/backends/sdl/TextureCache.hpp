@@ -22,7 +22,10 @@ public:
 
     /// The picture at a path inside the assets folder; empty (said once in the log) when it cannot be read.
     const Texture& Get(const std::string& image);
-    /// Which parts of that picture are opaque or clear (loading it if needed); unknown when it cannot be read.
+    /// Which parts of that picture are opaque or clear (loading it if needed); unknown when it cannot
+    /// be read, and on SDL's software renderer. That renderer draws a quad as a scaled copy rounded
+    /// from the quad's own edges, rounded otherwise when it does not blend, so a picture drawn in
+    /// parts or unblended there could move by a pixel.
     const AlphaCoverage& Coverage(const std::string& image);
     const Texture& white() const { return white_; }
     const Texture& glow() const { return glow_; }
@@ -32,6 +35,7 @@ private:
     Texture Make(int size, float (*alphaAt)(float distance), SDL_ScaleMode scaling);
 
     SDL_Renderer* renderer_;
+    bool exactQuads_;  // whether the renderer draws any quad as the same part of the whole
     std::filesystem::path assetsDir_;
     Log& log_;
     struct Picture {

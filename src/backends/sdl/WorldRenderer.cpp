@@ -207,7 +207,7 @@ void DrawTiles(SpriteBatch& batch, TextureCache& textures, const Mapping& map, c
 }
 
 // A background picture in bands of whole coverage blocks: clear bands are skipped, opaque ones
-// drawn without blending, the rest blended.
+// drawn without blending, the rest blended. Without a known coverage it is one blended band.
 void DrawBackgroundPicture(SpriteBatch& batch, const Texture& tex, const AlphaCoverage& coverage,
                            const SpriteFrame& f, SDL_FPoint topLeft, float width, float height) {
     constexpr int kBlock = AlphaCoverage::kBlockPixels;
@@ -244,7 +244,7 @@ void DrawBackgroundPicture(SpriteBatch& batch, const Texture& tex, const AlphaCo
 }
 
 void DrawBackground(SpriteBatch& batch, TextureCache& textures, const Mapping& map, const engine::View& view,
-                    const BackgroundLayer& layer, bool banded) {
+                    const BackgroundLayer& layer) {
     if (!layer.sprite) return;
     const SpriteFrame& f = *layer.sprite;
     const Texture& tex = textures.Get(f.image);
@@ -260,15 +260,10 @@ void DrawBackground(SpriteBatch& batch, TextureCache& textures, const Mapping& m
         last = view.centre.x + halfW;
     }
     const AlphaCoverage& coverage = textures.Coverage(f.image);
-    const SDL_BlendMode whole = coverage.Opaque(f.x, f.y, f.w, f.h) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     for (float x = first; x <= last; x += w) {
         const SDL_FPoint tl = map({x, top});
-        const Corners screen = RectCorners(tl.x, tl.y, w * map.ppu, h * map.ppu);
-        if (!OnScreen(screen)) continue;
-        if (banded)
+        if (OnScreen(RectCorners(tl.x, tl.y, w * map.ppu, h * map.ppu)))
             DrawBackgroundPicture(batch, tex, coverage, f, tl, w * map.ppu, h * map.ppu);
-        else
-            batch.Quad(tex, whole, screen, FrameSource(f), SDL_Color{255, 255, 255, 255});
     }
 }
 
@@ -282,9 +277,7 @@ void WorldRenderer::DrawItem(const Item& item) {
         case Kind::Particles: DrawParticles(batch_, textures_, map, static_cast<ParticleEmitter&>(c)); return;
         case Kind::Light: DrawLight(batch_, textures_, map, static_cast<Light2D&>(c)); return;
         case Kind::Tiles: DrawTiles(batch_, textures_, map, view_, static_cast<TileLayer&>(c)); return;
-        case Kind::Background:
-            DrawBackground(batch_, textures_, map, view_, static_cast<BackgroundLayer&>(c), bandedBackgrounds_);
-            return;
+        case Kind::Background: DrawBackground(batch_, textures_, map, view_, static_cast<BackgroundLayer&>(c)); return;
     }
 }
 

@@ -24,11 +24,7 @@ public:
     static constexpr int kFrameWidth = kViewWidth + 2 * kMarginPixels;
     static constexpr int kFrameHeight = kViewHeight;
 
-    /// With `bandedBackgrounds` a background picture is drawn in bands by its alpha coverage: only
-    /// for renderers that rasterize a quad cut in two exactly as the whole. SDL's software renderer
-    /// draws a quad as a scaled copy rounded from its own edges, which would move a row at each cut.
-    WorldRenderer(SpriteBatch& batch, TextureCache& textures, bool bandedBackgrounds)
-        : batch_(batch), textures_(textures), bandedBackgrounds_(bandedBackgrounds) {}
+    WorldRenderer(SpriteBatch& batch, TextureCache& textures) : batch_(batch), textures_(textures) {}
     /// Draws into the current render target, a frame of kFrameWidth × kFrameHeight pixels; without
     /// `smoothScroll` the camera keeps to whole frame pixels (subPixel() is 0).
     void Draw(engine::Engine& engine, const engine::View& view, bool smoothScroll = true);
@@ -58,7 +54,6 @@ private:
 
     SpriteBatch& batch_;
     TextureCache& textures_;
-    bool bandedBackgrounds_;
     std::vector<Item> items_;
     std::uint64_t collectedAt_ = 0;  // the engine's tree-change count when items_ was gathered
     engine::View view_;
