@@ -165,10 +165,10 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
 }
 
 UiRenderer::PlacedText UiRenderer::Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth,
-                                        bool rimmed) {
+                                        bool rimmed, bool fleeting) {
     const int rimPx = rimmed ? std::max(1, int(std::lround(kOutlinePx * pixelScale_))) : 0;
     const Texture& tex = text_.Get(text, int(std::lround(float(size) * pixelScale_)), bold, align,
-                                   int(std::lround(wrapWidth * pixelScale_)), rimPx);
+                                   int(std::lround(wrapWidth * pixelScale_)), rimPx, fleeting);
     return {tex, Vec2{float(tex.w), float(tex.h)} * (1 / pixelScale_), float(rimPx) / pixelScale_};
 }
 
@@ -192,8 +192,9 @@ void UiRenderer::DrawTypedLabel(const Label& label, const UiBox& box) {
     for (const TextLayout::Line& line : layout.lines) {
         const std::size_t shown = std::min(line.end, label.text.size());
         if (shown > line.begin) {
+            // A line still being typed changes every few frames: its passing lengths are not kept.
             const PlacedText text = Text(label.text.substr(line.begin, shown - line.begin), label.fontSize, label.bold,
-                                         TextAlign::Left, 0, label.shadow);
+                                         TextAlign::Left, 0, label.shadow, shown < line.end);
             if (text.tex)
                 DrawLabelText(label, text, Vec2{AlignedX(label.align, box, float(line.width) / pixelScale_), y});
         }
