@@ -174,6 +174,10 @@ void DrawTiles(SpriteBatch& batch, TextureCache& textures, const Mapping& map, c
     const int row0 = std::max(0, int(std::floor(origin.y - (view.centre.y + halfH))));
     const int row1 = std::min(layer.height - 1, int(std::floor(origin.y - (view.centre.y - halfH))));
     const SDL_Color tint = ToSdl(layer.tint);
+    // The picture of the tileset last looked up: neighbouring tiles mostly share one.
+    const Tileset* shown = nullptr;
+    const Texture* tex = nullptr;
+    const AlphaCoverage* coverage = nullptr;
     auto pass = [&](bool opaquePass) {
         for (int row = row0; row <= row1; ++row)
             for (int col = col0; col <= col1; ++col) {
@@ -184,21 +188,25 @@ void DrawTiles(SpriteBatch& batch, TextureCache& textures, const Mapping& map, c
                 if (gid == 0) continue;
                 const Tileset* set = TilesetOf(layer, gid);
                 if (!set || set->columns <= 0) continue;
-                const Texture& tex = textures.Get(set->image);
-                if (!tex) continue;
+                if (set != shown) {
+                    shown = set;
+                    tex = &textures.Get(set->image);
+                    coverage = &textures.Coverage(set->image);
+                }
+                if (!*tex) continue;
                 const int local = static_cast<int>(gid) - set->firstGid;
                 const int sx = set->margin + (local % set->columns) * (set->tileWidth + set->spacing);
                 const int sy = set->margin + (local / set->columns) * (set->tileHeight + set->spacing);
                 // A diagonal flip is drawn a shade off full strength (see SpriteBatch), so never opaque.
                 const bool opaque = tint.a == 255 && !(raw & kFlipD) &&
-                                    textures.Coverage(set->image).Opaque(sx, sy, set->tileWidth, set->tileHeight);
+                                    coverage->Opaque(sx, sy, set->tileWidth, set->tileHeight);
                 if (opaque != opaquePass) continue;
                 Corners uv = RectCorners(float(sx), float(sy), float(set->tileWidth), float(set->tileHeight));
                 if (raw & kFlipD) FlipDiagonal(uv);
                 if (raw & kFlipH) FlipH(uv);
                 if (raw & kFlipV) FlipV(uv);
                 const SDL_FPoint tl = map({origin.x + float(col), origin.y - float(row)});
-                batch.Quad(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                batch.Quad(*tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                            RectCorners(tl.x, tl.y, map.ppu, map.ppu), uv, tint);
             }
     };
