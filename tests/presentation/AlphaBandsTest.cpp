@@ -10,6 +10,16 @@ namespace {
 
 using test::Rgba;
 
+// Mesa's GL driver leaves allocations behind when SDL unloads it, which the leak checker of a
+// sanitizer build reports against the test; there the GL half is left out.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+constexpr bool kLeakChecked = __has_feature(address_sanitizer);
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
 // GL draws a background picture in bands by its alpha coverage, and opaque tiles and interface
 // parts without blending; the software renderer draws each picture whole and blended. Both must
 // show the same frame.
@@ -80,6 +90,7 @@ TEST_F(AlphaBandsTest, PicturesDrawnByTheirCoverageLookAsDrawnWholeAndBlended) {
     image.sprite = panel;
     image.fit = ImageFit::NineSlice;
     const std::vector<Rgba> software = Frame();
+    if (kLeakChecked) GTEST_SKIP() << "GL is not loaded under the leak checker";
     if (!UseGl()) GTEST_SKIP() << "no GL renderer here";
     const std::vector<Rgba> gl = Frame();
     int different = 0;
