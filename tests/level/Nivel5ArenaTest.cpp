@@ -1,10 +1,19 @@
 // The shipped Nivel5's arena as a player meets it: the crystal's hint is read on the way in and is
-// gone once the boss shows itself, so it never covers the face.
+// gone once the boss shows itself, so it never covers the face; the crystal's stars fall all the
+// way down to a fist resting on the floor.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "core/PlayerController.hpp"
 #include "enemies/CaraCuerpoEnemigoFinal.hpp"
+#include "enemies/DamageAlEnemigo.hpp"
+#include "enemies/ManosEnemigoFinal.hpp"
+#include "platform/Collider.hpp"
+#include "platform/World.hpp"
 #include "platform/Body.hpp"
 #include "platform/Input.hpp"
 #include "platform/Ui.hpp"
@@ -13,7 +22,8 @@
 namespace lumbre::test {
 namespace {
 
-constexpr float kSuelo = 3.05f;  // just above the arena's floor
+constexpr float kSuelo = 3.05f;      // just above the arena's floor
+constexpr float kPasoAlLado = 3.0f;  // out from under a clenching hand
 
 TEST(Nivel5Arena, TheCrystalsHintIsReadOnTheWayInAndGoneWhileTheBossAppears) {
     Harness h;
@@ -45,6 +55,65 @@ TEST(Nivel5Arena, TheCrystalsHintIsReadOnTheWayInAndGoneWhileTheBossAppears) {
         h.RunFrames(1);
         ASSERT_TRUE(texto->text.empty()) << "the hint covers the boss's face " << f << " frames after it appears";
     }
+}
+
+/// World y of the top of an object's trigger box.
+float Techo(const GameObject& o) {
+    const BoxCollider* caja = o.GetComponent<BoxCollider>();
+    const float escala = o.lossyScale().y;
+    return o.position().y + (caja->offset.y + caja->size.y / 2) * escala;
+}
+
+/// World y of the bottom of an object's trigger box.
+float Base(const GameObject& o) {
+    const BoxCollider* caja = o.GetComponent<BoxCollider>();
+    const float escala = o.lossyScale().y;
+    return o.position().y + (caja->offset.y - caja->size.y / 2) * escala;
+}
+
+TEST(Nivel5Arena, TheCrystalsStarsFallLowEnoughToReachAFistRestingOnTheFloor) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel5"));
+    h.RunFrames(2);
+    CaraCuerpoEnemigoFinal* cara = CaraCuerpoEnemigoFinal::sharedInstance.get();
+    ASSERT_TRUE(cara && cara->manoIz);
+    GameObject& ella = PlayerController::sharedInstance->gameObject();
+    ella.setPosition(h.FindAnywhere("DesafioJefe")->position());
+    h.RunSeconds(5.5);  // the boss shows itself and lets her go
+
+    // She stands under the left hand until it clenches, then steps aside; it drops onto the floor
+    // beside her and rests there.
+    GameObject& mano = *cara->manoIz;
+    ella.setPosition({mano.position().x, kSuelo, 0});
+    ella.GetComponent<Body>()->setVelocity({0, 0});
+    h.RunFrames(2);
+    cara->activarAtaque = true;
+    h.RunSeconds(0.5);
+    ella.setPosition({mano.position().x + kPasoAlLado, kSuelo, 0});
+    h.RunSeconds(2.5);
+    ASSERT_LT(Base(mano), kSuelo + 0.5f) << "the fist did not come down onto the floor";
+    const float techoDelPuno = Techo(mano);
+
+    // The crystal's stars, dropped right over the resting fist, as low as they get before they go.
+    GameObject* cristal = h.FindAnywhere("CristalDeLumbre");
+    ASSERT_NE(cristal, nullptr);
+    const DamageAlEnemigo* gema = cristal->GetComponent<DamageAlEnemigo>();
+    ASSERT_TRUE(gema && gema->targetPos && !gema->objetosContraEnemigo.empty());
+    const Vec3 arriba{mano.position().x, gema->targetPos->position().y, 0};
+    Ref<GameObject> lluvia = h.engine().Instantiate(gema->objetosContraEnemigo.front(), arriba);
+    ASSERT_TRUE(lluvia);
+    h.engine().Destroy(*lluvia, gema->tiempoDeDestruccion);
+    std::map<std::string, float> masBaja;  // each star's lowest bottom before it goes
+    while (lluvia) {
+        for (GameObject* estrella : lluvia->children()) {
+            auto [dato, nueva] = masBaja.try_emplace(estrella->name(), Base(*estrella));
+            if (!nueva) dato->second = std::min(dato->second, Base(*estrella));
+        }
+        h.RunFrames(1);
+    }
+    ASSERT_FALSE(masBaja.empty());
+    for (const auto& [nombre, base] : masBaja)
+        EXPECT_LT(base, techoDelPuno) << nombre << " vanishes above a fist resting on the floor";
 }
 
 }  // namespace
