@@ -1,10 +1,11 @@
 // The shipped Nivel5's arena as a player meets it: the crystal's hint is read on the way in and is
-// gone once the boss shows itself, so it never covers the face; the crystal's stars fall all the
-// way down to a fist resting on the floor.
+// gone once the boss shows itself, so it never covers the face; the crystal never lands inside the
+// exit portal's glow; its stars fall all the way down to a fist resting on the floor.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/World.hpp"
 #include "platform/Body.hpp"
 #include "platform/Input.hpp"
+#include "platform/Light2D.hpp"
 #include "platform/Ui.hpp"
 #include "support/Harness.hpp"
 
@@ -54,6 +56,26 @@ TEST(Nivel5Arena, TheCrystalsHintIsReadOnTheWayInAndGoneWhileTheBossAppears) {
     for (int f = 0; f < 60 * 5; ++f) {
         h.RunFrames(1);
         ASSERT_TRUE(texto->text.empty()) << "the hint covers the boss's face " << f << " frames after it appears";
+    }
+}
+
+TEST(Nivel5Arena, TheCrystalNeverLandsInsideTheExitPortalsGlow) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel5"));
+    h.RunFrames(2);
+    GameObject* portal = h.FindAnywhere("PortalSalida");
+    GameObject* cristal = h.FindAnywhere("CristalDeLumbre");
+    ASSERT_TRUE(portal && cristal);
+    const Light2D* brillo = portal->GetComponent<Light2D>();
+    ASSERT_NE(brillo, nullptr);
+    DamageAlEnemigo* gema = cristal->GetComponent<DamageAlEnemigo>();
+    ASSERT_NE(gema, nullptr);
+    const float anchoDelCristal = cristal->GetComponent<BoxCollider>()->size.x;
+    for (int salto = 0; salto < 500; ++salto) {
+        gema->MoviendoElObjetoDeAtaque();
+        const float distancia = std::abs(cristal->position().x - portal->position().x);
+        ASSERT_GT(distancia, brillo->radius + anchoDelCristal / 2)
+            << "the crystal landed at x " << cristal->position().x << ", inside the portal's glow";
     }
 }
 
