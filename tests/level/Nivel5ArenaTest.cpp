@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kSuelo = 3.05f;      // just above the arena's floor
 constexpr float kPasoAlLado = 3.0f;  // out from under a clenching hand
+constexpr int kFps = 60;                 // the harness's frames a second
+constexpr float kBordeDeLaArena = 1.5f;  // units before the boss's trigger where the hint may go
 
 TEST(Nivel5Arena, TheCrystalsHintIsReadOnTheWayInAndGoneWhileTheBossAppears) {
     Harness h;
@@ -38,22 +40,30 @@ TEST(Nivel5Arena, TheCrystalsHintIsReadOnTheWayInAndGoneWhileTheBossAppears) {
     Label* texto = etiqueta->GetComponent<Label>();
     ASSERT_NE(texto, nullptr);
 
+    // She runs without stopping from the heart door into the arena; the hint is up the whole way
+    // from the checkpoint, where she also comes back after a fall, to the arena's edge.
+    GameObject* puerta = h.FindAnywhere("PuertaCorazon");
+    GameObject* checkpoint = h.FindAnywhere("CheckPoint");
+    GameObject* desafio = h.FindAnywhere("DesafioJefe");
+    ASSERT_TRUE(puerta && checkpoint && desafio);
     GameObject& ella = PlayerController::sharedInstance->gameObject();
-    ella.setPosition({pista->position().x - 4.0f, kSuelo, 0});
+    ella.setPosition({puerta->position().x + 1.0f, kSuelo, 0});
     ella.GetComponent<Body>()->setVelocity({0, 0});
     h.RunFrames(2);
     Input& input = h.engine().mutableInput();
     input.SetAxis("Horizontal", "test", 1);
-    bool leida = false;
-    for (int f = 0; f < 60 * 6 && !cara->gameObject().activeInHierarchy(); ++f) {
+    int framesSinPista = 0;
+    for (int f = 0; f < kFps * 8 && !cara->gameObject().activeInHierarchy(); ++f) {
         h.RunFrames(1);
-        leida = leida || !texto->text.empty();
+        const float x = ella.position().x;
+        const bool enCamino = x >= checkpoint->position().x && x <= desafio->position().x - kBordeDeLaArena;
+        if (enCamino && texto->text.empty()) ++framesSinPista;
     }
     input.SetAxis("Horizontal", "test", 0);
     ASSERT_TRUE(cara->gameObject().activeInHierarchy()) << "she never reached the boss";
-    EXPECT_TRUE(leida) << "the hint never showed on the way in";
+    EXPECT_EQ(framesSinPista, 0) << "the hint is missing on the way from the checkpoint to the arena";
 
-    for (int f = 0; f < 60 * 5; ++f) {
+    for (int f = 0; f < kFps * 5; ++f) {
         h.RunFrames(1);
         ASSERT_TRUE(texto->text.empty()) << "the hint covers the boss's face " << f << " frames after it appears";
     }
