@@ -2,7 +2,10 @@
 // trigger areas that count their visitors, stepped 1,000 times. The time per iteration is the
 // time per step (write-back, Box2D, read-back and event delivery). The second row flips the scale
 // of a bare object before every step, so every shape's placement is checked again: the cost the
-// steps of the first row save while no scale changes.
+// steps of the first row save while no scale changes. The last two rows step 1,000 still trigger
+// areas grouped under one object, as a level's coins are, alone and with the group's position
+// written again (to the same value) before every step, so every area's pose is looked at again:
+// the cost the first of them saves while nothing moves.
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +113,31 @@ void BM_PhysicsStepWhileAScaleChanges(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsStepWhileAScaleChanges)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+constexpr int kStillAreas = 1000;
+
+void StillAreas(benchmark::State& state, bool rewriteGroup) {
+    auto e = MakeEngine();
+    GameObject& group = e->CreateObject("Objetos");
+    for (int i = 0; i < kStillAreas; ++i) {
+        GameObject& o = e->CreateObject("Moneda" + std::to_string(i), &group);
+        o.SetActive(false);
+        o.setLocalPosition({(i % 100) * 1.5f, (i / 100) * 1.5f, 0});
+        auto& area = o.AddComponent<BoxCollider>();
+        area.size = {0.6f, 0.8f};
+        area.isTrigger = true;
+        o.SetActive(true);
+    }
+    engine::PhysicsWorld& physics = *e->physics();
+    for (auto _ : state) {
+        if (rewriteGroup) group.setLocalPosition(group.localPosition());
+        physics.Step(kStepSeconds);
+    }
+}
+void BM_PhysicsStepAmongStillAreas(benchmark::State& state) { StillAreas(state, false); }
+void BM_PhysicsStepAmongStillAreasWithTheirGroupRewritten(benchmark::State& state) { StillAreas(state, true); }
+BENCHMARK(BM_PhysicsStepAmongStillAreas)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepAmongStillAreasWithTheirGroupRewritten)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lumbre

@@ -30,6 +30,8 @@ constexpr float kSegundosMuertaAntesDeReaparecer = 2.0f;
 constexpr float kSegundosQuietaTrasReaparecer = 2.5f;
 constexpr float kSegundosParticulaMuerte = 1.0f;
 constexpr float kSegundosRealesAntesDeDesaparecer = 1.5f;
+constexpr float kSegundosPorFaseDeParpadeo = 0.1f;  // half a blink while she waits to be moved again
+constexpr float kAlfaDelParpadeo = 0.3f;
 constexpr Color kTinteGolpe{0.7f, 0.16f, 0.16f, 0.5f};
 constexpr Color kBlancoOpaco{1, 1, 1, 1};
 constexpr Vec3 kMirandoDerecha{1, 1, 1};
@@ -144,6 +146,7 @@ void PlayerController::SeguirElSuelo(Body& body) {
     if (grounded && !estabaEnElSuelo_) {
         dobleSalto = true;
         despegoSaltando_ = false;
+        lanzadaPorUnGolpe_ = false;
     }
     estabaEnElSuelo_ = grounded;
     segundosEnElAire_ = grounded ? 0.0f : segundosEnElAire_ + world().time().fixedDeltaTime;
@@ -199,7 +202,8 @@ void PlayerController::EnemyJump() {
 }
 
 void PlayerController::EnemyKnockBack(float enemyPosX) {
-    jump = true;
+    if (!lanzadaPorUnGolpe_ || grounded) jump = true;
+    lanzadaPorUnGolpe_ = true;
     saltoEnCurso_ = false;
     const float lado = enemyPosX - gameObject().position().x >= 0.0f ? 1.0f : -1.0f;
     if (rbd2) rbd2->AddImpulse({-lado * jumpPower, 0.0f});
@@ -233,10 +237,23 @@ Routine PlayerController::EsperaMorir() {
         if (GameObject* efecto = world().Instantiate(particulaMuerte, gameObject().position()))
             world().Destroy(*efecto, kSegundosParticulaMuerte);
     }
+    StartRoutine("ParpadeoAlReaparecer", ParpadeoAlReaparecer());
     co_await WaitSeconds(kSegundosQuietaTrasReaparecer);
 
+    StopRoutines("ParpadeoAlReaparecer");
+    if (spr) spr->materialColor.a = 1;
     movement = true;
     movementEjeY = true;
+}
+
+// She blinks until the respawn gives her back, so the wait reads as one; the respawn ends it.
+Routine PlayerController::ParpadeoAlReaparecer() {
+    for (;;) {
+        if (spr) spr->materialColor.a = kAlfaDelParpadeo;
+        co_await WaitSeconds(kSegundosPorFaseDeParpadeo);
+        if (spr) spr->materialColor.a = 1;
+        co_await WaitSeconds(kSegundosPorFaseDeParpadeo);
+    }
 }
 
 void PlayerController::AnimEspejo() {

@@ -59,6 +59,8 @@ public:
     /// Message "EnemyJump": a bounce at the next physics step.
     void EnemyJump();
     /// Message "EnemyKnockBack": thrown away from the hazard at x `enemyPosX`, control back after 0.7 s.
+    /// Only the first knock-back of a flight throws her up: later ones before she lands only push
+    /// her away, so hazards cannot keep her in the air.
     void EnemyKnockBack(float enemyPosX);
     /// One life less, saved at once; respawn after 2 s, control back after 4.5 s.
     void MuertePersonaje();
@@ -84,11 +86,13 @@ private:
     float segundosEnElAire_ = 0;      // since the feet last touched, in physics time
     bool despegoSaltando_ = false;    // left the ground by a jump (no grace time then)
     bool estabaEnElSuelo_ = false;    // grounded at the last physics step
+    bool lanzadaPorUnGolpe_ = false;  // thrown up by a knock-back and not landed since
     float segundosSaltoRecordado_ = 0;  // a press kept for the landing
     bool saltoEnCurso_ = false;       // her own jump, still held
     bool cortarSalto_ = false;        // let go early: cut at the next physics step
 
     Routine EsperaMorir();
+    Routine ParpadeoAlReaparecer();
     Routine EsperaDesaparicion();
 };
 

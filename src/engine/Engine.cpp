@@ -27,25 +27,11 @@ Engine::Engine(Services services, EngineOptions options)
 Engine::~Engine() { RemoveAll(); }
 
 void Engine::RemoveAll() {
-    const std::vector<GameObject*> roots = roots_;
+    const std::vector<GameObject*> roots(roots_.objects().begin(), roots_.objects().end());
     for (GameObject* root : roots) RemoveNow(*root);
 }
 
 // --- objects -----------------------------------------------------------------------------------
-
-namespace {
-
-// Looks from both ends at once: the oldest and the newest objects, which a scene change and a
-// level (its shots, effects, collected pick-ups) remove most, are found at once in a long list.
-std::vector<GameObject*>::iterator FindFromBothEnds(std::vector<GameObject*>& list, const GameObject* object) {
-    for (std::size_t front = 0, back = list.size(); front < back; ++front) {
-        if (list[front] == object) return list.begin() + static_cast<std::ptrdiff_t>(front);
-        if (list[--back] == object) return list.begin() + static_cast<std::ptrdiff_t>(back);
-    }
-    return list.end();
-}
-
-}  // namespace
 
 GameObject& Engine::NewObject(std::string name, GameObject* parent) {
     TreeChanged();
@@ -56,7 +42,7 @@ GameObject& Engine::NewObject(std::string name, GameObject* parent) {
         GameObjectAccess::parent(o) = parent;
         GameObjectAccess::children(*parent).push_back(&o);
     } else {
-        roots_.push_back(&o);
+        roots_.Add(&o);
     }
     return o;
 }
@@ -69,18 +55,23 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::Reparent(GameObject& object, GameObject* parent) {
     TreeChanged();
-    auto& from = siblingsOf(object.parent());
-    from.erase(std::remove(from.begin(), from.end(), &object), from.end());
+    Unlink(object);
     GameObjectAccess::parent(object) = parent;
-    siblingsOf(parent).push_back(&object);
+    if (parent)
+        GameObjectAccess::children(*parent).push_back(&object);
+    else
+        roots_.Add(&object);
     if (parent) {
         GameObjectAccess::persistent(object) = false;
         persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), &object), persistent_.end());
     }
 }
 
-std::vector<GameObject*>& Engine::siblingsOf(GameObject* parent) {
-    return parent ? GameObjectAccess::children(*parent) : roots_;
+void Engine::Unlink(GameObject& object) {
+    GameObject* parent = object.parent();
+    if (!parent) return roots_.Remove(&object);
+    auto& siblings = GameObjectAccess::children(*parent);
+    if (auto at = FindFromBothEnds(siblings, &object); at != siblings.end()) siblings.erase(at);
 }
 
 void Engine::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
@@ -92,12 +83,12 @@ const std::vector<GameObject*>& Engine::objectOrder() {
     if (!objectOrder_) {
         objectOrder_.emplace();
         objectOrder_->reserve(owned_.size());
-        for (GameObject* root : roots_) CollectTree(*root, *objectOrder_);
+        for (GameObject* root : roots_.objects()) CollectTree(*root, *objectOrder_);
     }
     return *objectOrder_;
 }
 
-std::vector<GameObject*> Engine::Roots() { return roots_; }
+std::vector<GameObject*> Engine::Roots() { return {roots_.objects().begin(), roots_.objects().end()}; }
 
 GameObject* Engine::Find(std::string_view name) {
     for (GameObject* o : objectOrder())
@@ -290,23 +281,26 @@ void Engine::RunPass(Pass pass) {
     const auto index = static_cast<std::size_t>(pass);
     auto& cached = passLists_[index];
     if (!cached) {
-        auto list = std::make_shared<std::vector<Ref<Component>>>();
+        auto list = std::make_shared<std::vector<PassTarget>>();
         for (GameObject* o : objectOrder()) {
             if (!o->activeInHierarchy()) continue;
             for (auto& c : o->components()) {
                 const ClassInfo* info = c->classInfo();
                 if (c->enabled() && ComponentAccess::started(*c) && (!info || info->*kHas[index]))
-                    list->emplace_back(c.get());
+                    list->push_back({c.get(), Ref<Component>(c.get())});
             }
         }
         cached = std::move(list);
     }
-    const std::shared_ptr<const std::vector<Ref<Component>>> targets = cached;
+    const std::shared_ptr<const std::vector<PassTarget>> targets = cached;
     const std::uint64_t changesAtStart = treeChanges_;
     const auto hook = kHook[index];
-    // Until something changes during the pass, every listed component is still active and enabled.
-    for (auto& r : *targets)
-        if (Component* c = r.get(); c && (treeChanges_ == changesAtStart || c->isActiveAndEnabled())) (c->*hook)();
+    // Until something changes during the pass, every listed component is still there, active and
+    // enabled: a list is dropped at every change, and removal is one.
+    for (const PassTarget& t : *targets) {
+        if (treeChanges_ == changesAtStart) (t.component->*hook)();
+        else if (Component* c = t.handle.get(); c && c->isActiveAndEnabled()) (c->*hook)();
+    }
 }
 
 // --- removal -----------------------------------------------------------------------------------
@@ -328,8 +322,7 @@ void Engine::RemoveNow(GameObject& object) {
         }
     for (GameObject* o : tree) GameObjectAccess::lifetime(*o).end();
 
-    auto& siblings = siblingsOf(object.parent());
-    if (auto at = FindFromBothEnds(siblings, &object); at != siblings.end()) siblings.erase(at);
+    Unlink(object);
     persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), &object), persistent_.end());
     // Children first, so no object outlives the parent it points to.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
@@ -397,7 +390,7 @@ void Engine::LoadScene(int index) {
 bool Engine::LoadSceneNow(std::string_view name, std::string* error) {
     std::string why;
     std::vector<GameObject*> newRoots;
-    const std::vector<GameObject*> oldRoots = roots_;
+    const std::vector<GameObject*> oldRoots(roots_.objects().begin(), roots_.objects().end());
     const bool built = sceneSource_ && sceneSource_->BuildScene(*this, name, newRoots, why);
     if (!built) {
         if (!sceneSource_) why = "no scene source";

@@ -15,8 +15,10 @@
 
 #include "engine/AudioDevice.hpp"
 #include "engine/Backends.hpp"
+#include "engine/RootList.hpp"
 #include "engine/Scheduler.hpp"
 #include "engine/presentation/FocusNavigator.hpp"
+#include "engine/presentation/UiLayoutCache.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
 #include "platform/World.hpp"
@@ -100,6 +102,9 @@ public:
     Presenter* presenter() { return presenter_.get(); }
     /// Keyboard and gamepad use of the interface (the focused button).
     FocusNavigator& focus() { return focus_; }
+    /// The interface laid out now (see LayoutUi), kept until something it is made of changes;
+    /// laying it out again may replace it, so do not hold it across changes to the interface.
+    const std::vector<UiElement>& uiLayout() { return uiLayout_.Get(*this); }
     /// A service (owned by Services) that works once a frame; see FrameService.
     void addFrameService(FrameService& service) { frameServices_.push_back(&service); }
 
@@ -180,7 +185,8 @@ private:
     bool DueForRemoval(const GameObject& object) const;
     void ApplySceneLoad();
     void RemoveAll();
-    std::vector<GameObject*>& siblingsOf(GameObject* parent);
+    /// Takes the object out of its parent's children (or the top level).
+    void Unlink(GameObject& object);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out);
 
     Services services_;
@@ -190,6 +196,7 @@ private:
     Time time_;
     Scheduler scheduler_;
     FocusNavigator focus_;
+    UiLayoutCache uiLayout_;
     std::unique_ptr<SceneSource> sceneSource_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AudioDevice> audio_;
@@ -201,13 +208,17 @@ private:
     // For each pass, the components it calls (enabled and started, on active objects, with the
     // pass's hook, in scene order), rebuilt at the first pass after a change; a running pass keeps
     // the list it began with.
-    std::array<std::shared_ptr<const std::vector<Ref<Component>>>, 3> passLists_;
+    struct PassTarget {
+        Component* component;     // called directly while nothing changed during the pass
+        Ref<Component> handle;    // checked once something did
+    };
+    std::array<std::shared_ptr<const std::vector<PassTarget>>, 3> passLists_;
     // For each class asked for, its enabled components on active objects, in scene order, kept
     // until the tree changes: interface and camera lookups every frame stay off the other objects.
     std::unordered_map<std::type_index, std::vector<Component*>> activeByType_;
     std::uint64_t treeChanges_ = 0;
     std::uint64_t scaleChanges_ = 0;
-    std::vector<GameObject*> roots_;                  // top-level objects in scene order
+    RootList roots_;
     std::vector<GameObject*> persistent_;
     std::vector<Ref<Component>> pendingStart_;
     struct TimedRemoval {

@@ -60,7 +60,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const Vec3 parentScale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
     setLocalScale({SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
                    SafeDiv(worldScale.z, parentScale.z)});
-    localRotation_ = parent ? worldRot - parent->rotation() : worldRot;
+    setLocalRotation(parent ? worldRot - parent->rotation() : worldRot);
     setPosition(worldPos);
 }
 
@@ -78,9 +78,7 @@ Vec3 GameObject::InverseTransformPoint(Vec3 w) const {
             SafeDiv(q.z - localPosition_.z, localScale_.z)};
 }
 
-void GameObject::setPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void GameObject::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float GameObject::RotationUnderParent() const {
     const Vec3 s = parent_->lossyScale();
@@ -90,17 +88,18 @@ float GameObject::RotationUnderParent() const {
 
 void GameObject::setRotation(float worldDegrees) {
     if (!parent_) {
-        localRotation_ = worldDegrees;
+        setLocalRotation(worldDegrees);
         return;
     }
     const Vec3 s = parent_->lossyScale();
     const float mirror = (s.x * s.y < 0) ? -1.0f : 1.0f;
-    localRotation_ = mirror * (worldDegrees - parent_->rotation());
+    setLocalRotation(mirror * (worldDegrees - parent_->rotation()));
 }
 
 void GameObject::setLocalScale(Vec3 s) {
     if (s != localScale_) static_cast<engine::Engine&>(*world_).ScaleChanged();
     localScale_ = s;
+    ++transformWrites_;
 }
 
 Vec3 GameObject::ScaleUnderParent() const {

@@ -8,11 +8,8 @@
 namespace lumbre {
 
 void AvisoDeBloqueo::Avisar() {
-    const auto texto = [this](const IdiomaManager::Tabla& tabla) {
-        const auto it = tabla.find(clave);
-        return it != tabla.end() ? it->second : clave;
-    };
-    world().notices().Show(texto(IdiomaManager::textosSpanish()), texto(IdiomaManager::textosEnglish()));
+    const auto [espanol, ingles] = IdiomaManager::EnAmbosIdiomas(clave);
+    world().notices().Show(espanol, ingles);
 }
 
 void AvisoDeBloqueo::Describe(ClassBuilder<AvisoDeBloqueo>& c) {

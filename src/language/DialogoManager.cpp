@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language/IdiomaManager.hpp"
+#include "language/TextoConControles.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
@@ -117,8 +118,9 @@ void DialogoManager::DisplaySiguienteSentence() {
         Escribir(displayText, activeSentence);  // a typewriter still running goes on
         return;
     }
-    // Level data writes text keys; a plain sentence shows as written.
-    activeSentence = IdiomaManager::Traducido(sentences.front(), sentences.front());
+    // Level data writes text keys; a plain sentence shows as written. Its marks name the controls
+    // of the device she is played with.
+    activeSentence = ConControlesActuales(IdiomaManager::Traducido(sentences.front(), sentences.front()), world());
     sentences.pop();
     if (nombreParticipanteSentences.empty()) return;  // a sentence without its speaker is not shown
     activePersonajeDialogoSen =
@@ -143,7 +145,8 @@ Routine DialogoManager::TipoDeSentences(std::string sentence) {
         co_await WaitSeconds(typingSpeed);
         if (ContarLetras(TextoMostrado()) == letras) {
             co_await WaitSeconds(kEsperaAntesDelAviso);
-            Escribir(displayTextSiguiente, IdiomaManager::Traducido(dialogo.dialogoSiguiente, dialogo.dialogoSiguiente));
+            Escribir(displayTextSiguiente,
+                     ConControlesActuales(IdiomaManager::Traducido(dialogo.dialogoSiguiente, dialogo.dialogoSiguiente), world()));
         } else {
             Escribir(displayTextSiguiente, "");
         }

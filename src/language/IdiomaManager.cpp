@@ -130,7 +130,7 @@ constexpr Fila kFilas[] = {
     // The rewarded videos' wait while the advert service holds them back.
     {"UI_VIDEO_ESPERA", "Siguiente video en ", "Next video in "},
     // In-level dialogue: the shared prompt and the dialogue sandbox's conversations.
-    {"DLG_SIGUIENTE", "Pulsa B para seguir", "Press B to go on"},
+    {"DLG_SIGUIENTE", "Pulsa {B} para seguir", "Press {B} to go on"},
     {"DLG_SANDBOX_GUIA", "Don Anselmo", "Don Anselmo"},
     {"DLG_SANDBOX_GUIA_1", "¡Hola, pequeña viajera! Soy Don Anselmo, el guía de estos caminos.",
      "Hello, little traveller! I am Don Anselmo, the guide of these roads."},
@@ -155,8 +155,8 @@ constexpr Fila kFilas[] = {
      "Walkers are beaten by jumping on top of them. One good stomp and they are gone!"},
     {"DLG_NIVEL2_GUIA_3", "Si los tocas de lado te harán daño. A los bichos que vuelan no se les puede pisar: esquívalos.",
      "Touch them from the side and they will hurt you. Flying bugs cannot be stomped: dodge them."},
-    {"DLG_NIVEL2_GUIA_4", "Los espejos mágicos te llevan lejos: ponte delante y pulsa B. ¡Suerte, pequeña!",
-     "Magic mirrors carry you far away: stand in front of one and press B. Good luck, little one!"},
+    {"DLG_NIVEL2_GUIA_4", "Los espejos mágicos te llevan lejos: ponte delante y pulsa {B}. ¡Suerte, pequeña!",
+     "Magic mirrors carry you far away: stand in front of one and press {B}. Good luck, little one!"},
     // The pause screen and the level-complete screen.
     {"UI_REANUDAR", "CONTINUAR", "RESUME"},
     {"UI_REINICIAR_NIVEL", "REINICIAR NIVEL", "RESTART LEVEL"},
@@ -201,6 +201,13 @@ constexpr Fila kFilas[] = {
     // The game-over screen: why play has stopped and the ways on.
     {"UI_GAME_OVER_SIN_VIDAS", "Te quedaste sin vidas: mira un video o compra vidas en la tienda",
      "You have no lives left: watch a video or buy lives in the shop"},
+    // What a rewarded video has just paid; {N} is the amount.
+    {"UI_VIDEO_PAGO_VIDAS", "Tienes {N} vidas", "You have {N} lives"},
+    {"UI_VIDEO_PAGO_MONEDAS", "Recibiste {N} monedas de oro", "You got {N} gold coins"},
+    // The "continue" prompts of a player at a keyboard (or mouse) and of one with a gamepad.
+    {"UI_PRESIONE_PARA_CONTINUAR_TECLADO", "Pulsa Intro o haz clic para seguir con la aventura",
+     "Press Enter or click to continue the adventure"},
+    {"UI_PRESIONE_PARA_CONTINUAR_MANDO", "Pulsa A para seguir con la aventura", "Press A to continue the adventure"},
 };
 
 IdiomaManager::Tabla Construir(const char* Fila::*texto) {
@@ -215,6 +222,14 @@ bool IdiomaManager::iniciandoTextos() { return static_cast<bool>(sharedinstance)
 
 IdiomaManager::Tabla IdiomaManager::textosSpanish() { return Construir(&Fila::espanol); }
 IdiomaManager::Tabla IdiomaManager::textosEnglish() { return Construir(&Fila::ingles); }
+
+std::pair<std::string, std::string> IdiomaManager::EnAmbosIdiomas(std::string_view clave) {
+    const auto texto = [clave](const Tabla& tabla) {
+        const auto it = tabla.find(clave);
+        return it != tabla.end() ? it->second : std::string(clave);
+    };
+    return {texto(textosSpanish()), texto(textosEnglish())};
+}
 
 std::string IdiomaManager::ObteniendoTextosDic(std::string_view id, const std::string& textoActual) const {
     const auto it = diccionarioIdiomas.find(id);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Component.hpp"
 #include "platform/FieldTraits.hpp"
@@ -48,6 +49,9 @@ public:
 
     static Tabla textosSpanish();
     static Tabla textosEnglish();
+    /// The Spanish and the English text of `clave` (the key itself where a table lacks it), for a
+    /// notice, which is shown in the player's language.
+    static std::pair<std::string, std::string> EnAmbosIdiomas(std::string_view clave);
 
     void Awake() override;
     void Update() override;

@@ -11,6 +11,7 @@
 #include "language/PanelAparicionYDesaparicion.hpp"
 #include "language/SecuenciaCinematica.hpp"
 #include "language/SeleccionDeIdiomaUI.hpp"
+#include "language/TextoSegunDispositivo.hpp"
 #include "platform/Registry.hpp"
 
 namespace lumbre {
@@ -25,6 +26,7 @@ void register_language_components(Registry& registry) {
     // Localized labels
     registry.Add<LocalizacionDeTextoIdioma>("LocalizacionDeTextoIdioma");
     registry.Add<AvisoDeBloqueo>("AvisoDeBloqueo");
+    registry.Add<TextoSegunDispositivo>("TextoSegunDispositivo");
 
     // Cinematic captions and fading panels
     registry.Add<DialogosCinematicas>("DialogosCinematicas");

@@ -1,12 +1,12 @@
 #include "level/PistaDeControl.hpp"
 
+#include "core/GameMaster.hpp"
 #include "core/PlayerController.hpp"
 #include "language/DialogoManager.hpp"
 #include "language/IdiomaManager.hpp"
-#include "language/TextoConMarcas.hpp"
+#include "language/TextoConControles.hpp"
 #include "platform/Collider.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Input.hpp"
 #include "platform/Registry.hpp"
 #include "platform/Services.hpp"
 #include "platform/Ui.hpp"
@@ -24,22 +24,15 @@ void PistaDeControl::Start() {
     if (GameObject* o = world().Find(kEtiquetaDelHud)) etiqueta.reset(o->GetComponent<Label>());
 }
 
-std::string PistaDeControl::ConControles(std::string texto, InputDevice device, const Settings& ajustes, bool ingles) {
-    texto = ReemplazarMarca(texto, "{H}", ControlName("Horizontal", device, ajustes, ingles));
-    texto = ReemplazarMarca(texto, "{A}", ControlName("A_Button", device, ajustes, ingles));
-    return ReemplazarMarca(texto, "{B}", ControlName("B_Button", device, ajustes, ingles));
-}
+std::string PistaDeControl::Texto() const { return ConControlesActuales(IdiomaManager::Traducido(clave, clave), world()); }
 
-std::string PistaDeControl::Texto() const {
-    const IdiomaManager* idioma = IdiomaManager::sharedinstance.get();
-    const bool ingles = idioma && idioma->idiomaActual == IdiomaManager::Idioma::eng;
-    return ConControles(IdiomaManager::Traducido(clave, clave), world().input().lastDevice(), world().settings(), ingles);
-}
-
-// A hint waits while a conversation's panel is open, and one about the hearts goes once she has them.
+// A hint waits while a conversation's panel or the game-over screen is up, and one about the
+// hearts goes once she has them.
 bool PistaDeControl::Vigente() const {
     const DialogoManager* dialogo = DialogoManager::sharedInstance.get();
     if (dialogo && dialogo->dialogoPanel && dialogo->dialogoPanel->activeInHierarchy()) return false;
+    const GameMaster* master = GameMaster::sharedInstance.get();
+    if (master && master->gameOverCanvas && master->gameOverCanvas->activeInHierarchy()) return false;
     const PlayerController* player = PlayerController::sharedInstance.get();
     return corazonesParaCallar <= 0 || !player || player->numeroDeCorazones < corazonesParaCallar;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A control hint over an area of a level: while the heroine is inside, the HUD's hint label
-// (empty otherwise) shows its text, in the chosen language, with "{H}", "{A}" and "{B}" naming the run, jump and
-// action controls of the device she was played with last (keyboard keys as the player bound them,
-// gamepad or touch). A hint waits while a conversation is open, and a hint about the hearts can
-// stop showing once she holds enough of them.
+// (empty otherwise) shows its text, in the chosen language, with "{H}", "{A}" and "{B}" naming the
+// run, jump and action controls of the device she was played with last (keyboard keys as the
+// player bound them, gamepad or touch). A hint waits while a conversation or the game-over screen
+// is up, and a hint about the hearts can stop showing once she holds enough of them.
 
 #include <string>
 
@@ -15,8 +15,6 @@ namespace lumbre {
 template <class C> class ClassBuilder;
 class Collider;
 class Label;
-class Settings;
-enum class InputDevice;
 
 class PistaDeControl final : public Component {
 public:
@@ -29,9 +27,6 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-
-    /// `texto` with its "{H}", "{A}" and "{B}" marks naming the controls of `device`.
-    static std::string ConControles(std::string texto, InputDevice device, const Settings& ajustes, bool ingles);
 
     static void Describe(ClassBuilder<PistaDeControl>& c);
 

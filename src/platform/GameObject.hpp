@@ -51,11 +51,24 @@ public:
 
     // Transform. Rotation is about z, in degrees. A negative x scale mirrors the children too.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++transformWrites_;
+    }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s);
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++transformWrites_;
+    }
+    /// Counts writes to the local transforms of this object and its parents. While it and the
+    /// engine's tree count stay the same, the world transform is what it was.
+    std::uint64_t transformWrites() const {
+        std::uint64_t writes = 0;
+        for (const GameObject* o = this; o; o = o->parent_) writes += o->transformWrites_;
+        return writes;
+    }
     // The world transform is asked for many times a step (physics, drawing); a top-level object
     // answers inline with its own.
     Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -135,6 +148,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    std::uint64_t transformWrites_ = 0;  // writes to the three above
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;
 };

@@ -5,11 +5,13 @@
 
 #include "core/ObjetosNoDestruibles.hpp"
 #include "language/IdiomaManager.hpp"
+#include "language/TextoConMarcas.hpp"
 #include "persistence/ManagerDeDatosGuardados.hpp"
 #include "platform/Registry.hpp"
 #include "platform/Ui.hpp"
 #include "platform/World.hpp"
 #include "platform/Math.hpp"
+#include "platform/Notices.hpp"
 
 namespace lumbre {
 
@@ -76,11 +78,20 @@ void AdManager::OnAdvertFinish(std::string_view placementId, ShowResult result) 
         if (registro) registro->numeroDeVIdas = kVidasPorVideo;
         world().log().Write("Recompenzar al jugador con vidas ");
         Guardar();
+        AvisarDelPago("UI_VIDEO_PAGO_VIDAS", kVidasPorVideo);
     } else if (placementId == rewardedVideoDineroAd) {
         if (registro) registro->dineroDelJuego = SaturatingAdd(registro->dineroDelJuego, kMonedasPorVideo);
         Guardar();
+        AvisarDelPago("UI_VIDEO_PAGO_MONEDAS", kMonedasPorVideo);
     }
     if (placementId == interstitialAd) world().log().Write("Vio la publicidad completa");
+}
+
+// The button says only "rewarded video": the player is told what it paid.
+void AdManager::AvisarDelPago(std::string_view clave, int cantidad) {
+    const auto [espanol, ingles] = IdiomaManager::EnAmbosIdiomas(clave);
+    const std::string numero = std::to_string(cantidad);
+    world().notices().Show(ReemplazarMarca(espanol, "{N}", numero), ReemplazarMarca(ingles, "{N}", numero));
 }
 
 void AdManager::Guardar() {

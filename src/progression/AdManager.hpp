@@ -58,6 +58,8 @@ public:
 private:
     void Mostrar(const std::string& placementId);
     void Guardar();
+    /// Tells the player on screen what a video paid: the text of `clave` with its {N} as `cantidad`.
+    void AvisarDelPago(std::string_view clave, int cantidad);
     void MostrarEspera(const std::string& placementId, const Ref<Button>& boton, const Ref<Label>& espera);
     bool escuchando_ = false;
 };

@@ -61,6 +61,10 @@ void MisionesDiarias::Update() {
     Gana30MonedasDeOroCheck();
 }
 
+void MisionesDiarias::OnDestroy() {
+    if (sharedInstance.get() == this) Update();
+}
+
 void MisionesDiarias::JuegaUnaPartidaChek() { Comprobar(*this, kMisiones[0]); }
 void MisionesDiarias::Derrota5EnemigosCheck() { Comprobar(*this, kMisiones[1]); }
 void MisionesDiarias::PasaUnNivelCompletoCheck() { Comprobar(*this, kMisiones[2]); }

@@ -49,6 +49,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Stores the counters once more: one raised after this frame's tick, as the scene is left
+    /// (a level won by a key press), still counts.
+    void OnDestroy() override;
     static void Describe(ClassBuilder<MisionesDiarias>& c);
 };
 

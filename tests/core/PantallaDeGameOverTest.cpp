@@ -1,5 +1,7 @@
 // The shipped game-over screen of a level says why play has stopped and what the ways on are, in
-// the chosen language, on its own line between the title and the buttons.
+// the chosen language, on its own line between the title and the buttons. At the keyboard or a
+// gamepad the focus starts on the way that lets her play on at once: the rewarded video's continue
+// when a video is on offer, else the way back to the map; and Enter does what the focus shows.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 
 #include "core/GameMaster.hpp"
 #include "core/ObjetosNoDestruibles.hpp"
+#include "engine/Engine.hpp"
+#include "engine/presentation/FocusNavigator.hpp"
 #include "engine/presentation/UiLayout.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Ui.hpp"
@@ -58,6 +62,46 @@ INSTANTIATE_TEST_SUITE_P(
     Idiomas, PantallaDeGameOver,
     ::testing::Values(Idioma{"Spanish", 1, "Te quedaste sin vidas: mira un video o compra vidas en la tienda"},
                       Idioma{"English", 2, "You have no lives left: watch a video or buy lives in the shop"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Oferta {
+    const char* name;
+    double segundosHastaElVideo;  // 0 = a video is on offer now
+    const char* foco;
+    const char* escenaTrasIntro;
+    std::size_t videosPedidos;
+};
+
+void PrintTo(const Oferta& o, std::ostream* os) { *os << o.name; }
+
+class FocoDelGameOver : public ::testing::TestWithParam<Oferta> {};
+
+TEST_P(FocoDelGameOver, StartsOnTheWayToPlayOnAndEnterTakesIt) {
+    test::Harness h;
+    h.adverts().SetReady("rewardedVideo", GetParam().segundosHastaElVideo <= 0);
+    h.adverts().SetSecondsUntilReady("rewardedVideo", GetParam().segundosHastaElVideo);
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunSeconds(1);
+    ObjetosNoDestruibles::sharedInstance->numeroDeVIdas = 0;
+    h.RunSeconds(1);
+
+    const Button* focused = h.engine().focus().focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->gameObject().name(), GetParam().foco);
+
+    // Enter, as the keyboard feeds it to the menus.
+    h.engine().mutableInput().SetButton(engine::ui_nav::kSubmit, "keyboard", true);
+    h.RunFrames(1);
+    h.engine().mutableInput().SetButton(engine::ui_nav::kSubmit, "keyboard", false);
+    h.RunFrames(2);
+    EXPECT_EQ(h.engine().activeSceneName(), GetParam().escenaTrasIntro);
+    EXPECT_EQ(h.adverts().shown().size(), GetParam().videosPedidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ofertas, FocoDelGameOver,
+    ::testing::Values(Oferta{"VideoOnOffer", 0, "BotonContinuarVideo", "Nivel1", 1},
+                      Oferta{"VideoHeldBack", 90, "BotonVolverAlMapa", "MapaDeEcsenarios", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shipped level-complete screen with the keyboard: once it answers, the focus frame sits on its
 // visible Continue button (not on the invisible catcher of presses that covers the screen), and
-// one Enter leads on to the map once.
+// one Enter leads on to the map once, and the won level counts for the daily missions there.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "platform/Input.hpp"
 #include "platform/Ui.hpp"
 #include "progression/GestorDeNiveles.hpp"
+#include "progression/MisionesDiarias.hpp"
 #include "support/Harness.hpp"
 
 namespace lumbre {
@@ -34,6 +35,8 @@ TEST(PantallaFinalDeNivel, TheFocusSitsOnContinueAndOneEnterLeadsToTheMapOnce) {
     h.RunFrames(2);
     EXPECT_EQ(h.engine().activeSceneName(), "MapaDeEcsenarios");
     EXPECT_EQ(GestorDeNiveles::nivelesDesbloqueados, 1);
+    EXPECT_EQ(h.settings().GetInt("mision3", 0), 1) << "the won level is stored for the missions";
+    EXPECT_EQ(MisionesDiarias::sharedInstance->numeroDePartidasGanadas, 1);
     GestorDeNiveles::nivelesDesbloqueados = 0;
 }
 

@@ -395,6 +395,31 @@ TEST_F(Heroina, AKnockBackThrowsHerAwayCutToTheSpeedLimitAndGivesControlBackAfte
     }
 }
 
+// Hazards one after another cannot juggle her: a knock-back while she is still up in the air from
+// an earlier one pushes her away but does not throw her up again; once she has landed the next one
+// throws her up as the first did.
+TEST_F(Heroina, KnockBacksBeforeSheLandsDoNotKeepHerInTheAir) {
+    Crear();
+    const auto Golpe = [&](float peligroX) {
+        h.engine().SendMessage(Yo(), "EnemyKnockBack", Arg{Yo().position().x + peligroX});
+        h.RunFrames(2);
+    };
+    Golpe(0.5f);
+    ASSERT_GT(nivel->Velocidad().y, 5.0f) << "the first one throws her up";
+    for (int golpe = 0; golpe < 3; ++golpe) {
+        h.RunSeconds(0.18);
+        ASSERT_FALSE(nivel->EnElSuelo()) << "still in the air before knock-back " << golpe + 2;
+        const float subiendoAntes = nivel->Velocidad().y;
+        Golpe(golpe % 2 == 0 ? -0.5f : 0.5f);
+        EXPECT_LT(nivel->Velocidad().y, subiendoAntes) << "knock-back " << golpe + 2 << " in the same flight";
+        EXPECT_GT(std::abs(nivel->Velocidad().x), 1.0f) << "it still pushes her away";
+    }
+    ASSERT_TRUE(nivel->CorrerHasta([&] { return nivel->EnElSuelo(); }, 3.0)) << "she comes down";
+    h.RunSeconds(0.2);
+    Golpe(0.5f);
+    EXPECT_GT(nivel->Velocidad().y, 5.0f) << "landed, the next one throws her up again";
+}
+
 TEST_F(Heroina, FrozenByAScenePressingJumpOrRunningChangesNothing) {
     Crear();
     const Vec3 antes = nivel->Posicion();

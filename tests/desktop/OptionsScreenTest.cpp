@@ -158,7 +158,7 @@ TEST_F(OptionsScreenTest, EscapeWhileWaitingForAKeyCancelsOnlyTheWaitThenClosesT
     Tap(SDL_SCANCODE_ESCAPE);
     h.RunFrames(1);
     EXPECT_FALSE(open());
-    EXPECT_EQ(focused(), "BotonJugar");
+    EXPECT_EQ(focused(), "BotonOpciones");  // the wait for a key inside did not lose the way back
 }
 
 // A player with only a mouse or a touch screen gets out of the wait for a key: a click anywhere,

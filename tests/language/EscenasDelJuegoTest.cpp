@@ -131,7 +131,6 @@ TEST(EscenasDelJuego, TheMapAndTheLevelScreensFollowAStoredEnglishChoice) {
     // Hidden by the level master at its start, shown later.
     EXPECT_EQ(Texto(h, "PausaText"), "PAUSE");
     EXPECT_EQ(Texto(h, "NivelCompletadoText"), "Level Complete");
-    EXPECT_EQ(Texto(h, "PresioneText"), "Press on the screen to continue the adventure");
     // Inactive until the last life is lost.
     h.FindAnywhere("GameOverCanvas")->SetActive(true);
     h.RunFrames(2);

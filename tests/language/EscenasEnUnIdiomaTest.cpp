@@ -12,7 +12,8 @@
 #include "engine/data/DataSceneSource.hpp"
 #include "language/IdiomaManager.hpp"
 #include "language/LocalizacionDeTextoIdioma.hpp"
-#include "level/PistaDeControl.hpp"
+#include "language/TextoConControles.hpp"
+#include "language/TextoSegunDispositivo.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Input.hpp"
 #include "platform/Ui.hpp"
@@ -63,13 +64,14 @@ TEST_P(EscenasEnUnIdioma, EveryCaptionIsInTheChosenLanguage) {
     for (const auto& [clave, texto] :
          caso.idIdioma == 2 ? IdiomaManager::textosEnglish() : IdiomaManager::textosSpanish())
         for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Gamepad, InputDevice::Touch})
-            permitidos.insert(PistaDeControl::ConControles(texto, device, h.settings(), caso.idIdioma == 2));
+            permitidos.insert(ConControles(texto, device, h.settings(), caso.idIdioma == 2));
     for (GameObject* raiz : h.engine().Roots())
         Recorrer(*raiz, [&](GameObject& o) {
             const Label* label = o.GetComponent<Label>();
             if (!label || !TienePalabras(label->text)) return;
             // A hidden localized caption takes the chosen language when it is first shown.
-            if (o.GetComponent<LocalizacionDeTextoIdioma>() && !o.activeInHierarchy()) return;
+            const bool localizado = o.GetComponent<LocalizacionDeTextoIdioma>() || o.GetComponent<TextoSegunDispositivo>();
+            if (localizado && !o.activeInHierarchy()) return;
             EXPECT_TRUE(permitidos.contains(label->text)) << o.name() << ": \"" << label->text << "\"";
         });
 }

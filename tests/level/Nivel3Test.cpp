@@ -2,7 +2,8 @@
 // with it, a box lost in the pit is replaced from the dispenser, a death puts the sinking bridges
 // back and takes the guardian away until she walks into its hall again; the stones over the
 // spike pit are two blocks wide that blink in step, stand solid most of the time and flicker
-// before they vanish; a death after a lantern brings her back to the last one she passed.
+// before they vanish; a death after a lantern brings her back to the last one she passed, and
+// one stands past the wave stones; the guided platform meets both floors long enough to walk on.
 
 #include <gtest/gtest.h>
 
@@ -249,25 +250,141 @@ TEST_F(Nivel3, TheGuardianGoesWithADeathAndWakesAgainInItsHall) {
 }
 
 // She runs into a lantern and dies further on: she comes back to that lantern, whether it is the
-// one before the wave stones or the one on the high ledge.
+// one before the wave stones, the one past them (before the sinking bridges), the one on the
+// high ledge or the one before the guardian's hall.
 TEST_F(Nivel3, ADeathBringsHerBackToTheLastLanternShePassed) {
-    GameObject* antesDeLasOlas = h.FindAnywhere("FarolAntesDeLasOlas");
-    ASSERT_NE(antesDeLasOlas, nullptr);
-    const float olasX = antesDeLasOlas->position().x;
+    const auto farolX = [&](const char* nombre) {
+        const GameObject* farol = h.FindAnywhere(nombre);
+        return farol ? farol->position().x : -1.0f;
+    };
+    const float antesDeLasOlas = farolX("FarolAntesDeLasOlas");
+    const float trasLasOlas = farolX("FarolTrasLasOlas");
+    const float antesDelGuardian = farolX("FarolAntesDelGuardian");
+    ASSERT_GT(antesDeLasOlas, 0.0f);
+    ASSERT_GT(trasLasOlas, 0.0f);
+    ASSERT_GT(antesDelGuardian, 0.0f);
     const struct Caso {
         Vec3 desde;
         float farolX;
-    } casos[] = {{{olasX - 2.5f, 4.05f, 0}, olasX}, {{112.0f, 12.05f, 0}, 114.5f}};
+        Vec3 dondeMuere;
+    } casos[] = {
+        {{antesDeLasOlas - 2.5f, 4.05f, 0}, antesDeLasOlas, {43.5f, 4.05f, 0}},  // over the wave stones' pit
+        {{trasLasOlas - 2.5f, 4.05f, 0}, trasLasOlas, {71.5f, 4.05f, 0}},        // on the bridge over spikes
+        {{112.0f, 12.05f, 0}, 114.5f, {121.5f, 12.05f, 0}},                      // under the nightmare
+        {{antesDelGuardian - 2.5f, 8.05f, 0}, antesDelGuardian, {180.0f, 8.05f, 0}},  // in the guardian's hall
+    };
     for (const Caso& c : casos) {
         PonerHeroina(c.desde);
         input().SetAxis("Horizontal", "test", 1);
-        for (int f = 0; f < 120 && player->gameObject().position().x < c.farolX; ++f) h.RunFrames(1);
+        for (int f = 0; f < 240 && player->gameObject().position().x < c.farolX; ++f) h.RunFrames(1);
         input().SetAxis("Horizontal", "test", 0);
         ASSERT_GT(player->gameObject().position().x, c.farolX - 0.4f) << "ran into the lantern at " << c.farolX;
-        PonerHeroina({43.5f, 4.05f, 0});  // over the spike pit
+        PonerHeroina(c.dondeMuere);
         Morir();
         EXPECT_NEAR(player->gameObject().position().x, c.farolX, 0.1f);
     }
+}
+
+// The lantern past the wave stones stands on the safe ground between them and the first sinking
+// bridge, so a death further on never makes her cross the stones again.
+TEST_F(Nivel3, TheLanternPastTheWaveStonesStandsOnSafeGroundBeforeTheBridges) {
+    const GameObject* farol = h.FindAnywhere("FarolTrasLasOlas");
+    ASSERT_NE(farol, nullptr);
+    float ultimaPiedra = 0.0f;
+    for (const char* nombre : {"PiedraOla2", "PiedraOla2Derecha"})
+        if (const GameObject* piedra = h.FindAnywhere(nombre)) ultimaPiedra = std::max(ultimaPiedra, piedra->position().x);
+    const GameObject* puente = h.FindAnywhere("PuenteQueSeHunde1");
+    ASSERT_GT(ultimaPiedra, 0.0f);
+    ASSERT_NE(puente, nullptr);
+    EXPECT_GT(farol->position().x, ultimaPiedra + 2.0f);
+    EXPECT_LT(farol->position().x, puente->position().x - 2.0f);
+
+    PonerHeroina({farol->position().x, farol->position().y + 0.05f, 0});
+    h.RunSeconds(1.0);
+    EXPECT_NEAR(player->gameObject().position().y, farol->position().y, 0.1f) << "she stands on firm ground there";
+    EXPECT_FALSE(player->muerto);
+}
+
+// The lantern-guided platform over the long spike pit slides a tile into each floor it serves and
+// back, so it meets each for most of a second: she walks onto it from the low floor, rides it and
+// walks off onto the far floor, no leap over the spikes needed.
+TEST_F(Nivel3, TheGuidedPlatformDocksAtBothFloorsLongEnoughToWalkOnAndOff) {
+    constexpr float kFinDelSueloBajo = 130.0f;  // the low floor ends at the spike pit
+    constexpr float kSueloLejano = 148.0f;      // the far floor begins
+    constexpr float kMedioAncho = 1.5f;
+    constexpr double kAtraqueMinimo = 0.8;      // seconds of each meeting
+    GameObject* plataforma = h.FindAnywhere("PlataformaGuiada");
+    ASSERT_NE(plataforma, nullptr);
+    const auto Izquierda = [&] { return plataforma->position().x - kMedioAncho; };
+    const auto Derecha = [&] { return plataforma->position().x + kMedioAncho; };
+
+    double atraqueBajo = 0, atraqueLejano = 0, seguidoBajo = 0, seguidoLejano = 0;
+    for (int f = 0; f < 16 * 60; ++f) {
+        h.RunFrames(1);
+        seguidoBajo = Izquierda() <= kFinDelSueloBajo ? seguidoBajo + Harness::kFrameSeconds : 0;
+        seguidoLejano = Derecha() >= kSueloLejano ? seguidoLejano + Harness::kFrameSeconds : 0;
+        atraqueBajo = std::max(atraqueBajo, seguidoBajo);
+        atraqueLejano = std::max(atraqueLejano, seguidoLejano);
+    }
+    EXPECT_GE(atraqueBajo, kAtraqueMinimo);
+    EXPECT_GE(atraqueLejano, kAtraqueMinimo);
+
+    const auto EsperarA = [&](auto cond) {
+        for (int f = 0; f < 20 * 60 && !cond(); ++f) h.RunFrames(1);
+        return cond();
+    };
+    const auto Caminar = [&](double segundos) {
+        input().SetAxis("Horizontal", "test", 1);
+        h.RunSeconds(segundos);
+        input().SetAxis("Horizontal", "test", 0);
+    };
+    PonerHeroina({kFinDelSueloBajo - 0.8f, 8.05f, 0});
+    ASSERT_TRUE(EsperarA([&] { return Derecha() > kSueloLejano - 1; }));  // away at the far end
+    ASSERT_TRUE(EsperarA([&] { return Izquierda() <= kFinDelSueloBajo - 0.5f; })) << "it docks";
+    Caminar(0.3);
+    h.RunSeconds(2.0);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_GT(player->gameObject().position().x, kFinDelSueloBajo + 1) << "she rides it";
+    EXPECT_NEAR(player->gameObject().position().y, 8.0f, 0.1f);
+
+    ASSERT_TRUE(EsperarA([&] { return Derecha() >= kSueloLejano + 0.5f; })) << "it docks at the far floor";
+    Caminar(0.6);
+    h.RunSeconds(0.5);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_GT(player->gameObject().position().x, kSueloLejano + 0.3f) << "she walked off onto the far floor";
+    EXPECT_NEAR(player->gameObject().position().y, 8.0f, 0.1f);
+}
+
+// The fifth heart turns the camera to the heart door for seconds, away from her: on her way from
+// the guided platform to the heart's stand, and on the stand while the camera is away, no
+// nightmare reaches her.
+TEST_F(Nivel3, WhileTheCameraShowsTheHeartDoorNoNightmareReachesHerAtTheLastHeart) {
+    constexpr Vec3 kDondeDejaLaPlataforma{151.5f, 8.05f, 0};  // a few steps past the platform
+    constexpr float kAntesDelPedestal = 156.5f;   // the floor before the heart's stand
+    constexpr double kSegundosDeLaPuerta = 8.0;   // the door opens and its camera goes away
+    GameMaster* master = GameMaster::sharedInstance.get();
+    ASSERT_NE(master, nullptr);
+    player->numeroDeCorazones = 4;
+    PonerHeroina(kDondeDejaLaPlataforma);
+    h.RunSeconds(2.0);  // a look around where the platform left her
+    EXPECT_FLOAT_EQ(master->hp, master->maxHp) << "nothing hurt her where she stepped off";
+    input().SetAxis("Horizontal", "test", 1);
+    for (int f = 0; f < 180 && player->gameObject().position().x < kAntesDelPedestal; ++f) h.RunFrames(1);
+    input().SetAxis("Horizontal", "test", 0);
+    h.RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(master->hp, master->maxHp) << "nothing hurt her on the way";
+    PonerHeroina({kAntesDelPedestal, 8.05f, 0});
+    input().SetAxis("Horizontal", "test", 1);
+    Salto(true);
+    h.RunSeconds(0.2);
+    Salto(false);
+    h.RunSeconds(0.25);
+    input().SetAxis("Horizontal", "test", 0);
+    h.RunSeconds(0.5);
+    ASSERT_EQ(player->numeroDeCorazones, 5) << "she hopped onto the stand through the heart";
+    h.RunSeconds(kSegundosDeLaPuerta);
+    EXPECT_FALSE(player->muerto);
+    EXPECT_FLOAT_EQ(master->hp, master->maxHp) << "nothing hurt her while the camera was away";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Nivel1's control hints: the guide's greeting at the start, then the run hint; in the area of the
 // exit door the HUD names the action button of the device played with last (the key the player
 // bound, on the keyboard), and the hint goes when she leaves; the heart door's hint goes quiet
-// once she holds the five hearts.
+// once she holds the five hearts; no hint shows through the game-over screen.
 
 #include <gtest/gtest.h>
 
+#include "core/ObjetosNoDestruibles.hpp"
 #include "core/PlayerController.hpp"
 #include "engine/Engine.hpp"
 #include "level/PistaDeControl.hpp"
@@ -83,6 +84,28 @@ TEST(PistaDeControl, TheHeartDoorHintGoesQuietOnceTheFiveHeartsAreHeld) {
     heroina.gameObject().setPosition(puerta->position() + Vec3{0, 0.1f, 0});
     h.RunSeconds(0.3);
     EXPECT_EQ(pista->text, "") << "nor when she comes back";
+}
+
+// With no lives left the game-over screen is the one thing to read: the hint under it goes, and
+// comes back when a video gives the lives back while she still stands in its area.
+TEST(PistaDeControl, NoHintShowsThroughTheGameOverScreen) {
+    test::Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel1"));
+    h.RunSeconds(0.5);
+    const Label* pista = h.engine().Find("PistaText")->GetComponent<Label>();
+    h.engine().mutableInput().ReportDevice(InputDevice::Keyboard);
+    PlayerController::sharedInstance->gameObject().setPosition({195.5f, 13.1f});
+    h.RunSeconds(0.3);
+    ASSERT_EQ(pista->text, "B para abrir la puerta");
+
+    ObjetosNoDestruibles::sharedInstance->numeroDeVIdas = 0;
+    h.RunFrames(2);
+    ASSERT_TRUE(h.FindAnywhere("GameOverCanvas")->activeInHierarchy());
+    EXPECT_EQ(pista->text, "");
+
+    ObjetosNoDestruibles::sharedInstance->numeroDeVIdas = 3;  // a video paid out
+    h.RunFrames(2);
+    EXPECT_EQ(pista->text, "B para abrir la puerta");
 }
 
 // She arrives at the start and then meets the guide, so his greeting is typed in the chosen language.

@@ -119,7 +119,8 @@ struct Pago {
     int vidasAntes, monedasAntes;
     int vidasDespues, monedasDespues;
     bool guarda;
-    const char* log;  // the line it writes, or null
+    const char* log;    // the line it writes, or null
+    const char* aviso;  // what the player is told on screen (English), or null
 };
 
 void PrintTo(const Pago& p, std::ostream* os) {
@@ -149,18 +150,26 @@ TEST_P(AdManagerPago, PaysOnlyAFinishedRewardedVideoAndSavesThePayout) {
         const bool esperada = p.log && std::string(p.log) == linea;
         EXPECT_EQ(e.h.log().Contains(linea), esperada) << linea;
     }
+    const auto& avisos = e.h.notices().shown();
+    ASSERT_EQ(avisos.size(), p.aviso ? 1u : 0u);
+    if (p.aviso) {
+        EXPECT_EQ(avisos.front().english, p.aviso);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Finishes, AdManagerPago,
     ::testing::Values(
-        Pago{"LivesVideoAtGameOver", "rewardedVideo", ShowResult::Finished, 0, 10, 3, 10, true, kLogVidas},
-        Pago{"LivesVideoSetsNotRaises", "rewardedVideo", ShowResult::Finished, 7, 10, 3, 10, true, kLogVidas},
-        Pago{"LivesVideoFailed", "rewardedVideo", ShowResult::Failed, 0, 10, 0, 10, false, nullptr},
-        Pago{"CoinsVideo", "rewardedVideoDinero", ShowResult::Finished, 2, 120, 2, 150, true, nullptr},
-        Pago{"CoinsVideoSkipped", "rewardedVideoDinero", ShowResult::Skipped, 2, 120, 2, 120, false, nullptr},
-        Pago{"InterstitialPaysNothing", "video", ShowResult::Finished, 2, 120, 2, 120, false, kLogInterstitial},
-        Pago{"OtherPlacement", "banner", ShowResult::Finished, 2, 120, 2, 120, false, nullptr}),
+        Pago{"LivesVideoAtGameOver", "rewardedVideo", ShowResult::Finished, 0, 10, 3, 10, true, kLogVidas,
+             "You have 3 lives"},
+        Pago{"LivesVideoSetsNotRaises", "rewardedVideo", ShowResult::Finished, 7, 10, 3, 10, true, kLogVidas,
+             "You have 3 lives"},
+        Pago{"LivesVideoFailed", "rewardedVideo", ShowResult::Failed, 0, 10, 0, 10, false, nullptr, nullptr},
+        Pago{"CoinsVideo", "rewardedVideoDinero", ShowResult::Finished, 2, 120, 2, 150, true, nullptr,
+             "You got 30 gold coins"},
+        Pago{"CoinsVideoSkipped", "rewardedVideoDinero", ShowResult::Skipped, 2, 120, 2, 120, false, nullptr, nullptr},
+        Pago{"InterstitialPaysNothing", "video", ShowResult::Finished, 2, 120, 2, 120, false, kLogInterstitial, nullptr},
+        Pago{"OtherPlacement", "banner", ShowResult::Finished, 2, 120, 2, 120, false, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdManager, ARemovedManagerIsNoLongerToldAndPaysNothing) {

@@ -1,6 +1,7 @@
 #pragma once
 // One Box2D body and the scene object whose world transform it follows.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.hpp"
@@ -26,6 +27,11 @@ struct BodySlot {
     float objectRotation = 0;  // degrees
     Vec2 bodyPosition{};
     float bodyAngle = 0;  // radians
+    // The engine's tree count and the object's transform writes when its pose was last found to be
+    // `objectPosition` and `objectRotation`: while both stay, the object has not moved.
+    std::uint64_t poseCheckedAtTree = kNeverChecked;
+    std::uint64_t poseCheckedAtWrites = 0;
+    static constexpr std::uint64_t kNeverChecked = ~std::uint64_t{0};
 };
 
 }  // namespace lumbre::physics

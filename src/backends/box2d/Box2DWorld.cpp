@@ -187,10 +187,15 @@ void Box2DWorld::ChooseContinuousCollision(float seconds) {
 }
 
 void Box2DWorld::PushTransforms() {
+    const std::uint64_t tree = engine_.treeChanges();
     for (BodySlot* slot : slots_) {
         if (!slot->body->IsEnabled()) continue;
         const GameObject& o = *slot->object;
+        const std::uint64_t writes = o.transformWrites();
+        if (slot->poseCheckedAtTree == tree && slot->poseCheckedAtWrites == writes) continue;
         if (o.position().xy() != slot->objectPosition || o.rotation() != slot->objectRotation) SyncFromObject(*slot);
+        slot->poseCheckedAtTree = tree;
+        slot->poseCheckedAtWrites = o.transformWrites();
     }
 }
 
@@ -233,6 +238,7 @@ void Box2DWorld::SyncFromObject(BodySlot& slot) {
 
 void Box2DWorld::Track(BodySlot& slot, const b2BodyDef& def) {
     slot.body = world_.CreateBody(&def);
+    slot.poseCheckedAtTree = BodySlot::kNeverChecked;
     slot.objectPosition = slot.object->position().xy();
     slot.objectRotation = slot.object->rotation();
     slot.bodyPosition = {def.position.x, def.position.y};

@@ -29,14 +29,22 @@ struct Animator::Impl {
     int state = -1;
     float time = 0;       // seconds spent in the current state
     long shown = -1;      // frames shown since entering the state (counts on across loops)
+    int frame = 0;        // where frame `shown` is in the state's frame list
     // Where the frames show, looked up again only after the engine's tree changed: components
     // come and go only with such a change.
     std::optional<std::uint64_t> targetsAt;
     SpriteRenderer* renderer = nullptr;
     Image* image = nullptr;
 
+    // The engine behind the animator, looked up once: the frame's time and tree count come from it.
+    const engine::Engine* engine = nullptr;
+    const engine::Engine& EngineFor(const Animator& animator) {
+        if (!engine) engine = &engine::EngineOf(animator);
+        return *engine;
+    }
+
     void FindTargets(Animator& animator) {
-        const std::uint64_t changes = engine::EngineOf(animator).treeChanges();
+        const std::uint64_t changes = EngineFor(animator).treeChanges();
         if (targetsAt == changes) return;
         targetsAt = changes;
         renderer = animator.GetComponent<SpriteRenderer>();
@@ -122,7 +130,8 @@ int FrameIndex(const AnimState& s, long k) {
 // Frame `k` (counted from the state's entry) of the current state comes up: its events run.
 void Show(Animator& animator, Animator::Impl& impl, long k) {
     impl.shown = k;
-    CallEvents(animator, *impl.current(), FrameIndex(*impl.current(), k));
+    impl.frame = FrameIndex(*impl.current(), k);
+    CallEvents(animator, *impl.current(), impl.frame);
 }
 
 // The frame shown goes onto the object's sprite renderer (or, on an interface object, its image),
@@ -130,7 +139,7 @@ void Show(Animator& animator, Animator::Impl& impl, long k) {
 void ShowSprite(Animator& animator, Animator::Impl& impl) {
     const AnimState* s = impl.current();
     if (!s || impl.shown < 0) return;
-    const SpriteRef& frame = s->frames[FrameIndex(*s, impl.shown)];
+    const SpriteRef& frame = s->frames[static_cast<std::size_t>(impl.frame)];
     if (!frame) return;
     impl.FindTargets(animator);
     // Compared first: the frame stays the same most frames, and a copy of the handle costs two
@@ -150,9 +159,8 @@ void Enter(Animator& animator, Animator::Impl& impl, int state) {
     ShowSprite(animator, impl);
 }
 
-// Starts over when the controller changed (or on first use): defaults, initial state.
-void Sync(Animator& animator, Animator::Impl& impl) {
-    if (impl.data == animator.controller) return;
+// Starts over with the controller now set: defaults, initial state.
+void Restart(Animator& animator, Animator::Impl& impl) {
     impl.data = animator.controller;
     impl.params.clear();
     impl.conditionParams.clear();
@@ -163,6 +171,11 @@ void Sync(Animator& animator, Animator::Impl& impl) {
     impl.ResolveConditions();
     if (impl.data->initial >= 0 && impl.data->initial < static_cast<int>(impl.data->states.size()))
         Enter(animator, impl, impl.data->initial);
+}
+
+// Starts over when the controller changed (or on first use); the check alone most frames.
+void Sync(Animator& animator, Animator::Impl& impl) {
+    if (impl.data != animator.controller) Restart(animator, impl);
 }
 
 void Advance(Animator& animator, Animator::Impl& impl, float dt) {
@@ -186,7 +199,7 @@ void Animator::Awake() { Sync(*this, *impl_); }
 void Animator::Update() {
     Sync(*this, *impl_);
     if (!impl_->current()) return;
-    const Time& t = world().time();
+    const Time& t = impl_->EngineFor(*this).time();
     const float dt = (unscaledTime ? t.unscaledDeltaTime : t.deltaTime) * speed;
     if (const int fired = impl_->FiringTransition(); fired >= 0) {
         const auto index = static_cast<std::size_t>(fired);

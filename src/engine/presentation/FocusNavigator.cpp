@@ -34,47 +34,27 @@ bool Encloses(const UiBox& outer, const UiBox& inner) {
            outer.y + outer.h >= inner.y + inner.h;
 }
 
-// The enabled components of type T, from the engine's lists kept between frames, sorted by the
-// object they are on: cheaper than asking every laid-out object for each type.
-template <class T>
-class EnabledByObject {
-public:
-    explicit EnabledByObject(Engine& engine) {
-        for (T* c : engine.ActiveComponents<T>()) on_.emplace_back(&c->gameObject(), c);
-        std::stable_sort(on_.begin(), on_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
-    /// The first enabled T on the object, or null.
-    T* find(const GameObject* object) const {
-        const auto at = std::lower_bound(on_.begin(), on_.end(), object,
-                                         [](const auto& entry, const GameObject* o) { return entry.first < o; });
-        return at != on_.end() && at->first == object ? at->second : nullptr;
-    }
-
-private:
-    std::vector<std::pair<const GameObject*, T*>> on_;
-};
-
 // Shown, enabled buttons in drawing order that no other button covers; those that a picture of a
 // canvas drawn above theirs hides whole (a fade over the screen; not a passing notice) are marked.
-std::vector<Entry> Reachable(Engine& engine) {
+std::vector<Entry> Reachable(const std::vector<UiElement>& layout, const std::vector<FocusNavigator::Parts>& parts) {
     struct Drawn {
         Button* button;
         UiBox box;
         int layer;  // canvases are laid out one after another: a higher layer draws above
     };
     std::vector<Drawn> buttons, pictures;
-    const EnabledByObject<Button> buttonOn(engine);
-    const EnabledByObject<Image> imageOn(engine);
     const GameObject* canvas = nullptr;
     int layer = 0;
-    for (const UiElement& e : LayoutUi(engine)) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const UiElement& e = layout[i];
         if (e.canvas != canvas) {
             canvas = e.canvas;
             ++layer;
         }
         // A visible picture, such as a closing curtain or the dimming behind a pop-up.
-        if (Button* b = buttonOn.find(e.object)) buttons.push_back({b, e.box, layer});
-        else if (const Image* i = imageOn.find(e.object); i && i->color.a > 0) pictures.push_back({nullptr, e.box, layer});
+        if (Button* b = parts[i].button) buttons.push_back({b, e.box, layer});
+        else if (const Image* image = parts[i].image; image && image->color.a > 0)
+            pictures.push_back({nullptr, e.box, layer});
     }
     std::vector<Entry> out;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -142,7 +122,40 @@ Button* Nearest(const std::vector<Entry>& candidates, Vec2 point) {
     return best;
 }
 
+// The enabled components of type T, from the engine's lists kept between frames, sorted by the
+// object they are on: cheaper than asking every laid-out object for each type.
+template <class T>
+class EnabledByObject {
+public:
+    explicit EnabledByObject(Engine& engine) {
+        for (T* c : engine.ActiveComponents<T>()) on_.emplace_back(&c->gameObject(), c);
+        std::stable_sort(on_.begin(), on_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    /// The first enabled T on the object, or null.
+    T* find(const GameObject* object) const {
+        const auto at = std::lower_bound(on_.begin(), on_.end(), object,
+                                         [](const auto& entry, const GameObject* o) { return entry.first < o; });
+        return at != on_.end() && at->first == object ? at->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<const GameObject*, T*>> on_;
+};
+
 }  // namespace
+
+const std::vector<FocusNavigator::Parts>& FocusNavigator::PartsOf(Engine& engine, const std::vector<UiElement>& layout) {
+    const bool sameObjects = partsAt_ == engine.treeChanges() && parts_.size() == layout.size() &&
+                             std::equal(parts_.begin(), parts_.end(), layout.begin(),
+                                        [](const Parts& p, const UiElement& e) { return p.object == e.object; });
+    if (sameObjects) return parts_;
+    const EnabledByObject<Button> buttonOn(engine);
+    const EnabledByObject<Image> imageOn(engine);
+    parts_.clear();
+    for (const UiElement& e : layout) parts_.push_back({e.object, buttonOn.find(e.object), imageOn.find(e.object)});
+    partsAt_ = engine.treeChanges();
+    return parts_;
+}
 
 void FocusNavigator::SetFocus(Button* button) {
     if (Button* old = focus_.get()) old->focusedLook = false;
@@ -151,7 +164,8 @@ void FocusNavigator::SetFocus(Button* button) {
 }
 
 void FocusNavigator::Frame(Engine& engine) {
-    const std::vector<Entry> reachable = Reachable(engine);
+    const std::vector<UiElement>& layout = engine.uiLayout();
+    const std::vector<Entry> reachable = Reachable(layout, PartsOf(engine, layout));
     std::vector<Entry> candidates;
     std::copy_if(reachable.begin(), reachable.end(), std::back_inserter(candidates),
                  [](const Entry& e) { return !e.hidden && Focusable(*e.button); });
@@ -164,11 +178,21 @@ void FocusNavigator::Frame(Engine& engine) {
         // neighbour; a new scene starts at its default button.
         Button* old = focus_.get();
         Button* next = nullptr;
+        if (engine.sceneHistory().size() != focusScene_) returnTo_.clear();
         if (old && old->enabled() && old->gameObject().activeInHierarchy()) {
-            returnTo_.reset(old);
+            returnTo_.emplace_back(old);
         } else if (engine.sceneHistory().size() == focusScene_) {
-            next = isCandidate(returnTo_.get()) ? returnTo_.get() : Nearest(candidates, focusCentre_);
-            returnTo_.reset();
+            // The innermost button that is reachable again; the screens opened above it have gone.
+            // While none is (a wait for a key shows no button) they all stay for later.
+            std::erase_if(returnTo_, [](const Ref<Button>& b) { return !b; });
+            const auto back = std::find_if(returnTo_.rbegin(), returnTo_.rend(),
+                                           [&](const Ref<Button>& b) { return isCandidate(b.get()); });
+            if (back != returnTo_.rend()) {
+                next = back->get();
+                returnTo_.erase(std::prev(back.base()), returnTo_.end());
+            } else {
+                next = Nearest(candidates, focusCentre_);
+            }
         }
         if (!next) next = DefaultFocus(candidates);
         if (next) chooseFromUs_ = engine.realMicros() + kNewScreenGuardUs;

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.hpp"
 #include "platform/Ref.hpp"
@@ -19,6 +21,7 @@
 namespace lumbre::engine {
 
 class Engine;
+struct UiElement;
 
 /// The virtual buttons that drive the focus; the keyboard and gamepads feed them (input scripts can).
 namespace ui_nav {
@@ -41,14 +44,28 @@ public:
 
     static constexpr std::int64_t kNewScreenGuardUs = 400'000;  // real time
 
+    /// A laid-out object's first enabled button and picture.
+    struct Parts {
+        const GameObject* object;
+        Button* button;
+        const Image* image;
+    };
+
 private:
     void SetFocus(Button* button);
+    /// The parts of each laid-out object, matched again only when the tree or the laid-out
+    /// objects changed: which components are enabled where changes only with the tree.
+    const std::vector<Parts>& PartsOf(Engine& engine, const std::vector<UiElement>& layout);
 
     Ref<Button> focus_;
-    Ref<Button> returnTo_;        // the button under the screen that holds the focus now
+    // The buttons under the screens that hold the focus now, the outermost first: a screen
+    // opened over another (the wait for a key over the options) gives each its focus back.
+    std::vector<Ref<Button>> returnTo_;
     Vec2 focusCentre_;            // where the focused button was last seen
     std::size_t focusScene_ = std::numeric_limits<std::size_t>::max();  // the scene load it was seen in
     std::int64_t chooseFromUs_ = 0;  // real time from which the focused button may be chosen
+    std::vector<Parts> parts_;
+    std::optional<std::uint64_t> partsAt_;  // the engine's tree count they were matched at
 };
 
 }  // namespace lumbre::engine

@@ -1,25 +1,6 @@
 #include "engine/presentation/UiLayout.hpp"
 
-#include <algorithm>
-
 namespace lumbre::engine {
-
-namespace {
-
-void LayOut(GameObject& object, const UiBox& box, const GameObject& canvas, std::vector<UiElement>& out) {
-    out.push_back(UiElement{&object, box, &canvas});
-    for (GameObject* child : object.children()) {
-        if (!child->activeSelf()) continue;
-        const UiRect* rect = child->GetComponent<UiRect>();
-        LayOut(*child, rect ? Place(*rect, child->localScale(), box) : box, canvas, out);
-    }
-}
-
-bool InsideAnotherCanvas(const GameObject& object) {
-    return object.parent() && object.parent()->GetComponentInParent<Canvas>() != nullptr;
-}
-
-}  // namespace
 
 UiBox Place(const UiRect& rect, Vec3 scale, const UiBox& parent) {
     const float px = parent.x + rect.anchor.x * parent.w + rect.offset.x;
@@ -32,15 +13,6 @@ UiBox Place(const UiRect& rect, Vec3 scale, const UiBox& parent) {
     return box;
 }
 
-std::vector<UiElement> LayoutUi(Engine& engine) {
-    std::vector<Canvas*> canvases = engine.ActiveComponents<Canvas>();
-    std::erase_if(canvases, [](Canvas* c) { return InsideAnotherCanvas(c->gameObject()); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    std::vector<UiElement> out;
-    const UiBox screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
-    for (Canvas* canvas : canvases) LayOut(canvas->gameObject(), screen, canvas->gameObject(), out);
-    return out;
-}
+std::vector<UiElement> LayoutUi(Engine& engine) { return engine.uiLayout(); }
 
 }  // namespace lumbre::engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.hpp"
+#include "engine/presentation/UiElement.hpp"
 #include "platform/Math.hpp"
 #include "platform/Ui.hpp"
 
@@ -14,23 +15,12 @@ namespace lumbre::engine {
 constexpr int kLogicalWidth = 1280;
 constexpr int kLogicalHeight = 720;
 
-struct UiBox {
-    float x = 0, y = 0, w = 0, h = 0;
-    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
-    Vec2 centre() const { return {x + w / 2, y + h / 2}; }
-};
-
-struct UiElement {
-    GameObject* object = nullptr;
-    UiBox box;
-    const GameObject* canvas = nullptr;  // the outermost canvas it is drawn on
-};
-
 /// The rectangle of `rect` on an object of local scale `scale` inside its parent's rectangle.
 UiBox Place(const UiRect& rect, Vec3 scale, const UiBox& parent);
 
 /// Every shown object under a shown canvas, in drawing order, with its rectangle. An object
-/// without a UiRect takes its parent's rectangle.
+/// without a UiRect takes its parent's rectangle. A copy of the engine's kept layout
+/// (`Engine::uiLayout`), so it stays valid whatever the caller changes next.
 std::vector<UiElement> LayoutUi(Engine& engine);
 
 }  // namespace lumbre::engine
