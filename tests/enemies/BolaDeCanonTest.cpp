@@ -1,5 +1,6 @@
 // The cannon ball flies along its own x axis at its speed; the shipped cannons' balls fly away
-// from their muzzles and hurt the heroine on the way.
+// from their muzzles and hurt the heroine on the way, once: the ball that struck her is spent and
+// cannot catch her again as she lands from the knock-back.
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,8 @@ TEST_P(BolaDeCanonEnviada, ShippedBallFliesAwayFromTheMuzzleAndHurtsTheHeroine) 
     ASSERT_NE(h.engine().Instantiate(plantilla, {6, 0, 0}), nullptr);
 
     h.RunSeconds(1.6);  // the first shot
-    GameObject* bola = h.engine().Find("BolaDeCanon");
-    ASSERT_NE(bola, nullptr);
+    Ref<GameObject> bola = h.engine().Find("BolaDeCanon");
+    ASSERT_TRUE(bola);
     const float salida = bola->position().x;
     EXPECT_GT((salida - 6) * c.lado, 0.0f);  // the muzzle faces the heroine
     h.RunSeconds(0.2);
@@ -82,6 +83,10 @@ TEST_P(BolaDeCanonEnviada, ShippedBallFliesAwayFromTheMuzzleAndHurtsTheHeroine) 
 
     h.RunSeconds(0.5);
     EXPECT_LT(nivel.master->hp, nivel.master->maxHp);
+    const float golpeada = nivel.master->hp;
+    EXPECT_FALSE(bola && bola->activeInHierarchy()) << "the ball flies on after striking her";
+    h.RunSeconds(0.5);  // when she lands from the knock-back, before the next ball reaches her
+    EXPECT_FLOAT_EQ(nivel.master->hp, golpeada) << "one ball hurt her twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, BolaDeCanonEnviada,

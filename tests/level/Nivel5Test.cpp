@@ -1,5 +1,6 @@
 // The shipped Nivel5's approach: the heart under the last chain ball stays within reach minutes
-// into the level, when the ball only sways: she takes it between two swings, unhurt.
+// into the level, when the ball only sways: she takes it between two swings, unhurt; and a death
+// at the chain balls brings her back past the cannon, not to the level's start.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "core/GameMaster.hpp"
 #include "core/PlayerController.hpp"
 #include "enemies/CadenaBolaDeHierro.hpp"
+#include "enemies/Canon.hpp"
 #include "platform/Body.hpp"
 #include "platform/Input.hpp"
 #include "support/Harness.hpp"
@@ -80,6 +82,38 @@ TEST(Nivel5Cadenas, MinutesInTheHeartUnderTheLastChainBallIsStillTakenUnhurtBetw
 
     EXPECT_EQ(player->numeroDeCorazones, corazones + 1) << "the heart could not be reached";
     EXPECT_FLOAT_EQ(GameMaster::sharedInstance->hp, salud) << "the ball hurt her on the way to the heart";
+}
+
+TEST(Nivel5Faroles, ADeathAtTheLastChainBallBringsHerBackToTheLanternPastTheCannon) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Nivel5"));
+    h.RunSeconds(0.5);
+    PlayerController* player = PlayerController::sharedInstance.get();
+    GameObject* farol = h.FindAnywhere("FarolTrasElCanon");
+    const std::vector<Canon*> canones = Todos<Canon>(h);
+    ASSERT_TRUE(player && farol);
+    ASSERT_EQ(canones.size(), 1u);
+    EXPECT_GT(farol->position().x, canones.front()->gameObject().position().x + 1.5f)
+        << "the lantern stands behind the cannon's mouth, out of its line of fire";
+
+    GameObject& ella = player->gameObject();
+    const float suelo = ella.position().y;
+    ella.setPosition({farol->position().x - 1.5f, suelo, 0});
+    ella.GetComponent<Body>()->setVelocity({0, 0});
+    Input& input = h.engine().mutableInput();
+    input.SetAxis("Horizontal", "test", 1);
+    for (int f = 0; f < 120 && ella.position().x < farol->position().x + 1.0f; ++f) h.RunFrames(1);
+    input.SetAxis("Horizontal", "test", 0);
+    ASSERT_GT(ella.position().x, farol->position().x + 0.5f);
+
+    GameObject* bajoLaBola = CorazonCercaDe(h, 57);
+    ASSERT_TRUE(bajoLaBola);
+    ella.setPosition({bajoLaBola->position().x - 2, suelo, 0});
+    ella.GetComponent<Body>()->setVelocity({0, 0});
+    h.RunFrames(2);
+    GameMaster::sharedInstance->ObtenerDano(10);
+    h.RunSeconds(2.1);
+    EXPECT_NEAR(ella.position().x, farol->position().x, 0.1f);
 }
 
 }  // namespace

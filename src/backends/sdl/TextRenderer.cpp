@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr std::uint64_t kKeepFrames = 120;  // a text not drawn for this many frames is dropped
+constexpr std::uint64_t kKeepFleetingFrames = 2;  // a fleeting text is dropped the frame after its last
 
 // The rim's ink: near black with a touch of the palette's warm outline colour. Tinted by a
 // label's colour it stays dark.
@@ -95,7 +96,7 @@ TTF_Font* TextRenderer::Font(int size, bool bold) {
 }
 
 const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth,
-                                 int outlinePx) {
+                                 int outlinePx, bool fleeting) {
     if (text.empty() || size <= 0) return none_;
     Key key{text, size, bold, align, wrapWidth, std::max(outlinePx, 0)};
     if (auto it = texts_.find(key); it != texts_.end()) {
@@ -117,7 +118,8 @@ const Texture& TextRenderer::Get(const std::string& text, int size, bool bold, T
     Texture t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!t) return none_;
-    return texts_.emplace(std::move(key), Entry{t, frame_}).first->second.texture;
+    return texts_.emplace(std::move(key), Entry{t, frame_, fleeting ? kKeepFleetingFrames : kKeepFrames})
+        .first->second.texture;
 }
 
 const TextLayout& TextRenderer::Layout(const std::string& text, int size, bool bold, int wrapWidth) {
@@ -172,7 +174,7 @@ TextLayout TextRenderer::Wrap(TTF_Font* font, std::string_view text, int wrapWid
 void TextRenderer::EndFrame() {
     ++frame_;
     std::erase_if(texts_, [this](auto& kv) {
-        if (frame_ - kv.second.lastUsed < kKeepFrames) return false;
+        if (frame_ - kv.second.lastUsed < kv.second.keepFrames) return false;
         SDL_DestroyTexture(kv.second.texture.texture);
         return true;
     });

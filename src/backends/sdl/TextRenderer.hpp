@@ -43,14 +43,17 @@ public:
 
     /// The texture of a text wrapped at `wrapWidth` pixels (0 = only at "\n"); empty for an
     /// empty text or without fonts. With `outlinePx` > 0 the letters stand in a dark rim that
-    /// wide, and the texture is that much larger on every side.
+    /// wide, and the texture is that much larger on every side. A `fleeting` text (a line being
+    /// typed, one letter longer each time) is dropped as soon as a frame goes by without it.
     const Texture& Get(const std::string& text, int size, bool bold, TextAlign align, int wrapWidth,
-                       int outlinePx = 0);
+                       int outlinePx = 0, bool fleeting = false);
     /// The lines of a text wrapped at `wrapWidth` pixels (0 = only at "\n"), at words; a word
     /// wider than the whole line stands alone on its line.
     const TextLayout& Layout(const std::string& text, int size, bool bold, int wrapWidth);
     /// Called once a frame: drops the textures and layouts of texts not drawn for a while.
     void EndFrame();
+    /// How many text textures are kept.
+    std::size_t keptTexts() const { return texts_.size(); }
 
 private:
     TTF_Font* Font(int size, bool bold);
@@ -60,6 +63,7 @@ private:
     struct Entry {
         Texture texture;
         std::uint64_t lastUsed = 0;
+        std::uint64_t keepFrames = 0;  // dropped once this many frames pass without it
     };
     SDL_Renderer* renderer_;
     Log& log_;

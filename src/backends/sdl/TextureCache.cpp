@@ -20,18 +20,23 @@ float WhiteAlpha(float) { return 1.0f; }
 float GlowAlpha(float d) { return d >= 1 ? 0.0f : (1 - d) * (1 - d); }
 float DiscAlpha(float d) { return Clamp((1 - d) * kDiscSize / 2, 0.0f, 1.0f); }  // a one-pixel soft edge
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log) {
+    : renderer_(renderer), exactQuads_(!IsSoftware(renderer)), assetsDir_(std::move(assetsDir)), log_(log) {
     white_ = Make(kWhiteSize, WhiteAlpha, SDL_ScaleModeNearest);
     glow_ = Make(kGlowSize, GlowAlpha, SDL_ScaleModeLinear);
     disc_ = Make(kDiscSize, DiscAlpha, SDL_ScaleModeLinear);
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [_, t] : images_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [_, p] : images_)
+        if (p.texture) SDL_DestroyTexture(p.texture.texture);
     for (Texture* t : {&white_, &glow_, &disc_})
         if (t->texture) SDL_DestroyTexture(t->texture);
 }
@@ -53,18 +58,27 @@ Texture TextureCache::Make(int size, float (*alphaAt)(float), SDL_ScaleMode scal
     return t;
 }
 
-const Texture& TextureCache::Get(const std::string& image) {
+const Texture& TextureCache::Get(const std::string& image) { return Load(image).texture; }
+
+const AlphaCoverage& TextureCache::Coverage(const std::string& image) { return Load(image).coverage; }
+
+TextureCache::Picture& TextureCache::Load(const std::string& image) {
     auto [it, added] = images_.try_emplace(image);
-    if (!added) return it->second;
+    Picture& picture = it->second;
+    if (!added) return picture;
     const std::filesystem::path path = assetsDir_ / image;
-    if (SDL_Texture* t = IMG_LoadTexture(renderer_, path.string().c_str())) {
+    SDL_Surface* pixels = IMG_Load(path.string().c_str());
+    SDL_Texture* t = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+    if (t) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // pixel art stays crisp
-        it->second.texture = t;
-        SDL_QueryTexture(t, nullptr, nullptr, &it->second.w, &it->second.h);
+        picture.texture.texture = t;
+        SDL_QueryTexture(t, nullptr, nullptr, &picture.texture.w, &picture.texture.h);
+        if (exactQuads_) picture.coverage = AlphaCoverage::Of(*pixels);
     } else {
         log_.Write("presentation: cannot load image " + path.string() + ": " + IMG_GetError());
     }
-    return it->second;
+    if (pixels) SDL_FreeSurface(pixels);
+    return picture;
 }
 
 }  // namespace lumbre::sdl

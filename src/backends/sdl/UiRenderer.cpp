@@ -122,9 +122,16 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
     }
     const SpriteFrame& f = *look.sprite;
     const float fx = float(f.x), fy = float(f.y), fw = float(f.w), fh = float(f.h);
+    // A part of the picture that is opaque throughout, in an opaque colour, needs no blending.
+    const AlphaCoverage& coverage = textures_.Coverage(f.image);
+    auto blendFor = [&](float x, float y, float w, float h) {
+        const bool opaque = color.a == 255 && x == std::floor(x) && y == std::floor(y) &&
+                            coverage.Opaque(int(x), int(y), int(std::ceil(x + w)) - int(x), int(std::ceil(y + h)) - int(y));
+        return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    };
     switch (image.fit) {
         case ImageFit::Stretch:
-            batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(box.x, box.y, box.w * fill, box.h),
+            batch_.Quad(tex, blendFor(fx, fy, fw * fill, fh), RectCorners(box.x, box.y, box.w * fill, box.h),
                         Part(fx, fy, fw * fill, fh), color);
             break;
         case ImageFit::NineSlice: {
@@ -136,10 +143,12 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
             const float us[] = {fx, fx + b, fx + fw - b, fx + fw};
             const float vs[] = {fy, fy + b, fy + fh - b, fy + fh};
             for (int row = 0; row < 3; ++row)
-                for (int col = 0; col < 3; ++col)
-                    batch_.Quad(tex, SDL_BLENDMODE_BLEND,
+                for (int col = 0; col < 3; ++col) {
+                    const float u = us[col], v = vs[row], du = us[col + 1] - u, dv = vs[row + 1] - v;
+                    batch_.Quad(tex, blendFor(u, v, du, dv),
                                 RectCorners(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]),
-                                Part(us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]), color);
+                                Part(u, v, du, dv), color);
+                }
             break;
         }
         case ImageFit::Tile: {
@@ -147,7 +156,7 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
             for (float y = box.y; y < box.y + box.h; y += th)
                 for (float x = box.x; x < right; x += tw) {
                     const float w = std::min(tw, right - x), h = std::min(th, box.y + box.h - y);
-                    batch_.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(x, y, w, h),
+                    batch_.Quad(tex, blendFor(fx, fy, w / artScale, h / artScale), RectCorners(x, y, w, h),
                                 Part(fx, fy, w / artScale, h / artScale), color);
                 }
             break;
@@ -156,10 +165,10 @@ void UiRenderer::DrawImage(const Image& image, const UiBox& logicalBox) {
 }
 
 UiRenderer::PlacedText UiRenderer::Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth,
-                                        bool rimmed) {
+                                        bool rimmed, bool fleeting) {
     const int rimPx = rimmed ? std::max(1, int(std::lround(kOutlinePx * pixelScale_))) : 0;
     const Texture& tex = text_.Get(text, int(std::lround(float(size) * pixelScale_)), bold, align,
-                                   int(std::lround(wrapWidth * pixelScale_)), rimPx);
+                                   int(std::lround(wrapWidth * pixelScale_)), rimPx, fleeting);
     return {tex, Vec2{float(tex.w), float(tex.h)} * (1 / pixelScale_), float(rimPx) / pixelScale_};
 }
 
@@ -183,8 +192,9 @@ void UiRenderer::DrawTypedLabel(const Label& label, const UiBox& box) {
     for (const TextLayout::Line& line : layout.lines) {
         const std::size_t shown = std::min(line.end, label.text.size());
         if (shown > line.begin) {
+            // A line still being typed changes every few frames: its passing lengths are not kept.
             const PlacedText text = Text(label.text.substr(line.begin, shown - line.begin), label.fontSize, label.bold,
-                                         TextAlign::Left, 0, label.shadow);
+                                         TextAlign::Left, 0, label.shadow, shown < line.end);
             if (text.tex)
                 DrawLabelText(label, text, Vec2{AlignedX(label.align, box, float(line.width) / pixelScale_), y});
         }

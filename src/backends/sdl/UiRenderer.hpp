@@ -51,8 +51,10 @@ private:
     void DrawSprite(const SpriteRef& sprite, const engine::UiBox& box, SDL_Color color);
     void DrawDisc(Vec2 centre, float radius, const SpriteRef& sprite, SDL_Color color);
     void DrawText(const std::string& text, Vec2 centre, int size, SDL_Color color);
-    /// A text drawn at the target's resolution; `rimmed` gives its letters the dark rim.
-    PlacedText Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth, bool rimmed = false);
+    /// A text drawn at the target's resolution; `rimmed` gives its letters the dark rim; a
+    /// `fleeting` one is kept only while it is drawn frame after frame.
+    PlacedText Text(const std::string& text, int size, bool bold, TextAlign align, float wrapWidth, bool rimmed = false,
+                    bool fleeting = false);
 
     SpriteBatch& batch_;
     TextureCache& textures_;

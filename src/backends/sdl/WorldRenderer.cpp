@@ -163,6 +163,8 @@ const Tileset* TilesetOf(const TileLayer& layer, std::uint32_t gid) {
     return found;
 }
 
+// The tiles of a layer in view. Tiles never overlap, so the fully opaque ones are drawn first
+// without blending and the rest after them with it: the same picture for fewer blended pixels.
 void DrawTiles(SpriteBatch& batch, TextureCache& textures, const Mapping& map, const engine::View& view,
                const TileLayer& layer) {
     const Vec2 origin = ParallaxOrigin(layer.gameObject().position().xy(), layer.parallax, view.centre);
@@ -172,27 +174,81 @@ void DrawTiles(SpriteBatch& batch, TextureCache& textures, const Mapping& map, c
     const int row0 = std::max(0, int(std::floor(origin.y - (view.centre.y + halfH))));
     const int row1 = std::min(layer.height - 1, int(std::floor(origin.y - (view.centre.y - halfH))));
     const SDL_Color tint = ToSdl(layer.tint);
-    for (int row = row0; row <= row1; ++row)
-        for (int col = col0; col <= col1; ++col) {
-            const std::size_t index = static_cast<std::size_t>(row) * layer.width + col;
-            if (index >= layer.gids.size()) return;
-            const std::uint32_t raw = layer.gids[index];
-            const std::uint32_t gid = raw & ~kFlagBits;
-            if (gid == 0) continue;
-            const Tileset* set = TilesetOf(layer, gid);
-            if (!set || set->columns <= 0) continue;
-            const Texture& tex = textures.Get(set->image);
-            if (!tex) continue;
-            const int local = static_cast<int>(gid) - set->firstGid;
-            const float sx = float(set->margin + (local % set->columns) * (set->tileWidth + set->spacing));
-            const float sy = float(set->margin + (local / set->columns) * (set->tileHeight + set->spacing));
-            Corners uv = RectCorners(sx, sy, float(set->tileWidth), float(set->tileHeight));
-            if (raw & kFlipD) FlipDiagonal(uv);
-            if (raw & kFlipH) FlipH(uv);
-            if (raw & kFlipV) FlipV(uv);
-            const SDL_FPoint tl = map({origin.x + float(col), origin.y - float(row)});
-            batch.Quad(tex, SDL_BLENDMODE_BLEND, RectCorners(tl.x, tl.y, map.ppu, map.ppu), uv, tint);
+    // The picture of the tileset last looked up: neighbouring tiles mostly share one.
+    const Tileset* shown = nullptr;
+    const Texture* tex = nullptr;
+    const AlphaCoverage* coverage = nullptr;
+    auto pass = [&](bool opaquePass) {
+        for (int row = row0; row <= row1; ++row)
+            for (int col = col0; col <= col1; ++col) {
+                const std::size_t index = static_cast<std::size_t>(row) * layer.width + col;
+                if (index >= layer.gids.size()) return;
+                const std::uint32_t raw = layer.gids[index];
+                const std::uint32_t gid = raw & ~kFlagBits;
+                if (gid == 0) continue;
+                const Tileset* set = TilesetOf(layer, gid);
+                if (!set || set->columns <= 0) continue;
+                if (set != shown) {
+                    shown = set;
+                    tex = &textures.Get(set->image);
+                    coverage = &textures.Coverage(set->image);
+                }
+                if (!*tex) continue;
+                const int local = static_cast<int>(gid) - set->firstGid;
+                const int sx = set->margin + (local % set->columns) * (set->tileWidth + set->spacing);
+                const int sy = set->margin + (local / set->columns) * (set->tileHeight + set->spacing);
+                // A diagonal flip is drawn a shade off full strength (see SpriteBatch), so never opaque.
+                const bool opaque = tint.a == 255 && !(raw & kFlipD) &&
+                                    coverage->Opaque(sx, sy, set->tileWidth, set->tileHeight);
+                if (opaque != opaquePass) continue;
+                Corners uv = RectCorners(float(sx), float(sy), float(set->tileWidth), float(set->tileHeight));
+                if (raw & kFlipD) FlipDiagonal(uv);
+                if (raw & kFlipH) FlipH(uv);
+                if (raw & kFlipV) FlipV(uv);
+                const SDL_FPoint tl = map({origin.x + float(col), origin.y - float(row)});
+                batch.Quad(*tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                           RectCorners(tl.x, tl.y, map.ppu, map.ppu), uv, tint);
+            }
+    };
+    pass(true);
+    pass(false);
+}
+
+// A background picture in bands of whole coverage blocks: clear bands are skipped, opaque ones
+// drawn without blending, the rest blended. Without a known coverage it is one blended band.
+void DrawBackgroundPicture(SpriteBatch& batch, const Texture& tex, const AlphaCoverage& coverage,
+                           const SpriteFrame& f, SDL_FPoint topLeft, float width, float height) {
+    constexpr int kBlock = AlphaCoverage::kBlockPixels;
+    const int bottom = f.y + f.h;
+    // Neighbouring bands share the very same edge, so no screen pixel is drawn twice or missed.
+    auto edge = [&](int y) { return y == bottom ? topLeft.y + height : topLeft.y + float(y - f.y) * (height / float(f.h)); };
+    enum class Band { Clear, Opaque, Blended };
+    auto bandOf = [&](int y0, int y1) {
+        if (coverage.Clear(f.x, y0, f.w, y1 - y0)) return Band::Clear;
+        return coverage.Opaque(f.x, y0, f.w, y1 - y0) ? Band::Opaque : Band::Blended;
+    };
+    auto draw = [&](Band band, int y0, int y1) {
+        if (band == Band::Clear) return;
+        const float x1 = topLeft.x + width, top = edge(y0), under = edge(y1);
+        const Corners screen{SDL_FPoint{topLeft.x, top}, SDL_FPoint{x1, top}, SDL_FPoint{x1, under},
+                             SDL_FPoint{topLeft.x, under}};
+        batch.Quad(tex, band == Band::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, screen,
+                   RectCorners(float(f.x), float(y0), float(f.w), float(y1 - y0)), SDL_Color{255, 255, 255, 255});
+    };
+    int start = f.y;
+    Band current = Band::Clear;
+    for (int y = f.y; y < bottom;) {
+        const int next = std::min(bottom, (y / kBlock + 1) * kBlock);  // the next block edge
+        const Band band = bandOf(y, next);
+        if (y == f.y) current = band;
+        if (band != current) {
+            draw(current, start, y);
+            start = y;
+            current = band;
         }
+        y = next;
+    }
+    draw(current, start, bottom);
 }
 
 void DrawBackground(SpriteBatch& batch, TextureCache& textures, const Mapping& map, const engine::View& view,
@@ -211,10 +267,11 @@ void DrawBackground(SpriteBatch& batch, TextureCache& textures, const Mapping& m
         first = left + std::floor((view.centre.x - halfW - left) / w) * w;
         last = view.centre.x + halfW;
     }
+    const AlphaCoverage& coverage = textures.Coverage(f.image);
     for (float x = first; x <= last; x += w) {
         const SDL_FPoint tl = map({x, top});
-        const Corners screen = RectCorners(tl.x, tl.y, w * map.ppu, h * map.ppu);
-        if (OnScreen(screen)) batch.Quad(tex, SDL_BLENDMODE_BLEND, screen, FrameSource(f), SDL_Color{255, 255, 255, 255});
+        if (OnScreen(RectCorners(tl.x, tl.y, w * map.ppu, h * map.ppu)))
+            DrawBackgroundPicture(batch, tex, coverage, f, tl, w * map.ppu, h * map.ppu);
     }
 }
 
