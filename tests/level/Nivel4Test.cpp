@@ -102,10 +102,7 @@ TEST(Nivel4Faroles, ADeathAmongTheChainBallsBringsHerBackToTheLanternBeforeThem)
     GameObject& ella = player->gameObject();
     ella.setPosition({espejo->position().x, 3.05f, 0});  // where the mirror puts her
     ella.GetComponent<Body>()->setVelocity({0, 0});
-    Input& input = h.engine().mutableInput();
-    input.SetAxis("Horizontal", "test", 1);
-    for (int f = 0; f < 120 && ella.position().x < farol->position().x + 1.0f; ++f) h.RunFrames(1);
-    input.SetAxis("Horizontal", "test", 0);
+    h.RunRightPast(ella, farol->position().x + 1.0f, 120);
     ASSERT_GT(ella.position().x, farol->position().x + 0.5f);
 
     GameMaster::sharedInstance->ObtenerDano(10);

@@ -100,10 +100,7 @@ TEST(Nivel5Faroles, ADeathAtTheLastChainBallBringsHerBackToTheLanternPastTheCann
     const float suelo = ella.position().y;
     ella.setPosition({farol->position().x - 1.5f, suelo, 0});
     ella.GetComponent<Body>()->setVelocity({0, 0});
-    Input& input = h.engine().mutableInput();
-    input.SetAxis("Horizontal", "test", 1);
-    for (int f = 0; f < 120 && ella.position().x < farol->position().x + 1.0f; ++f) h.RunFrames(1);
-    input.SetAxis("Horizontal", "test", 0);
+    h.RunRightPast(ella, farol->position().x + 1.0f, 120);
     ASSERT_GT(ella.position().x, farol->position().x + 0.5f);
 
     GameObject* bajoLaBola = CorazonCercaDe(h, 57);

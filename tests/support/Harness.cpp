@@ -9,6 +9,7 @@
 #include "engine/SeededRandom.hpp"
 #include "engine/data/DataSceneSource.hpp"
 #include "engine/presentation/UiInput.hpp"
+#include "platform/Input.hpp"
 
 namespace lumbre::test {
 
@@ -104,5 +105,12 @@ void Harness::RunFrames(int n, double frameSeconds) {
 }
 
 void Harness::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9))); }
+
+void Harness::RunRightPast(const GameObject& runner, float x, int maxFrames) {
+    Input& input = engine().mutableInput();
+    input.SetAxis("Horizontal", "test", 1);
+    for (int f = 0; f < maxFrames && runner.position().x < x; ++f) RunFrames(1);
+    input.SetAxis("Horizontal", "test", 0);
+}
 
 }  // namespace lumbre::test

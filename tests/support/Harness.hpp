@@ -66,6 +66,9 @@ public:
     void RunFrames(int n, double frameSeconds = kFrameSeconds);
     /// Runs whole frames of 1/60 s until `seconds` have passed.
     void RunSeconds(double seconds);
+    /// Holds right on the "Horizontal" axis, a frame at a time for at most `maxFrames`, until
+    /// `runner` stands right of `x`; then lets go.
+    void RunRightPast(const GameObject& runner, float x, int maxFrames);
 
 private:
     std::filesystem::path dataDir_;
